@@ -131,6 +131,7 @@ void Board::Place(Piece& piece)
     squares_[ordinal].Piece = &piece;
     byColour_[Row(piece.Colour())].Add(ordinal);
     byKind_[Row(piece.Name())].Add(ordinal);
+    value_[Row(piece.Colour())] += piece.Value();
     ToggleHashCodes(piece);
 }
 
@@ -141,6 +142,7 @@ void Board::Lift(const Piece& piece)
     squares_[ordinal].Piece = nullptr;
     byColour_[Row(piece.Colour())].Remove(ordinal);
     byKind_[Row(piece.Name())].Remove(ordinal);
+    value_[Row(piece.Colour())] -= piece.Value();
     ToggleHashCodes(piece);
 }
 
@@ -150,6 +152,7 @@ void Board::Reset()
         square.Piece = nullptr;
     byColour_ = {};
     byKind_ = {};
+    value_ = {};
     EstablishHashKey();
 }
 
@@ -157,6 +160,7 @@ bool Board::IsConsistent()
 {
     decltype(byColour_) byColour{};
     decltype(byKind_) byKind{};
+    decltype(value_) value{};
     std::pair unexplainedKeys{hashCodeA_, hashCodeB_};
     for (const Player* player : {&Game::PlayerWhite(), &Game::PlayerBlack()}) {
         if (player->Pieces.Count() + player->OpposingPlayer().CapturedEnemyPieces.Count() != std::ssize(kArmy))
@@ -166,11 +170,12 @@ bool Board::IsConsistent()
                 return false;
             byColour[Row(player->Colour)].Add(piece->Square().Ordinal);
             byKind[Row(piece->Name())].Add(piece->Square().Ordinal);
+            value[Row(player->Colour)] += piece->Value();
             unexplainedKeys.first ^= piece->HashCodeA();
             unexplainedKeys.second ^= piece->HashCodeB();
         }
     }
     const bool keysAgree = unexplainedKeys == decltype(unexplainedKeys){} ||
                            unexplainedKeys == std::pair{kRepetitionMarkA, kRepetitionMarkB};
-    return keysAgree && byColour == byColour_ && byKind == byKind_;
+    return keysAgree && byColour == byColour_ && byKind == byKind_ && value == value_;
 }

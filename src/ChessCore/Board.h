@@ -9,7 +9,7 @@
 #include <utility>
 
 /// The one board in play. Every change passes through Place and Lift, which keep the squares, the sets of squares by
-/// side and kind, and the two position keys in step.
+/// side and kind, the material and the two position keys in step.
 class Board {
 public:
     enum class OrientationNames : std::uint8_t { White, Black };
@@ -46,6 +46,15 @@ public:
     static Squares SquaresOf(PieceNames name) { return byKind_[Row(name)]; }
     static Squares SquaresOf(PlayerColourNames colour, PieceNames name) { return SquaresOf(colour) & SquaresOf(name); }
 
+    /// The side's pieces other than its pawns and king.
+    static Squares OfficersOf(PlayerColourNames colour)
+    {
+        return SquaresOf(colour) - SquaresOf(PieceNames::Pawn) - SquaresOf(PieceNames::King);
+    }
+
+    /// The summed Value of the side's pieces.
+    static int ValueOf(PlayerColourNames colour) { return value_[Row(colour)]; }
+
     /// The side's pieces that attack a square, if exactly the given squares were in the way of lines.
     static Squares Attackers(int ordinal, PlayerColourNames colour, Squares occupied);
 
@@ -79,6 +88,7 @@ private:
     static constinit std::array<Square, SquareCount> squares_;
     static inline std::array<Squares, 2> byColour_{};
     static inline std::array<Squares, kPieceNameCount> byKind_{};
+    static inline std::array<int, 2> value_{};
     static inline std::uint64_t hashCodeA_ = 0;
     static inline std::uint64_t hashCodeB_ = 0;
 };

@@ -96,7 +96,8 @@ void Game::PassTurn()
 
 int Game::LowestMaterialCount()
 {
-    return std::min(PlayerWhite().MaterialCount(), PlayerBlack().MaterialCount());
+    return std::min(Board::OfficersOf(PlayerColourNames::White).Count(),
+                    Board::OfficersOf(PlayerColourNames::Black).Count());
 }
 
 GameStageNames Game::StageAt(int lowestMaterialCount)

@@ -69,15 +69,6 @@ Move Move::Null()
     return move;
 }
 
-bool Move::MovesMatch(const Move* moveA, const Move* moveB)
-{
-    const auto victim = [](const Move& move) {
-        return move.PiecesCaptured ? move.PiecesCaptured->MainPiece() : nullptr;
-    };
-    return moveA && moveB && moveA->To == moveB->To && moveA->From == moveB->From && moveA->Piece == moveB->Piece &&
-           moveA->Name == moveB->Name && victim(*moveA) == victim(*moveB);
-}
-
 MoveNames Move::MoveNameFromString(std::string_view moveName)
 {
     if (moveName == "PawnPromotion")

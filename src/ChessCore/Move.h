@@ -90,3 +90,12 @@ private:
 
     std::shared_ptr<Analysis> analysis_;
 };
+
+inline bool Move::MovesMatch(const Move* moveA, const Move* moveB)
+{
+    const auto victim = [](const Move& move) {
+        return move.PiecesCaptured ? move.PiecesCaptured->MainPiece() : nullptr;
+    };
+    return moveA && moveB && moveA->To == moveB->To && moveA->From == moveB->From && moveA->Piece == moveB->Piece &&
+           moveA->Name == moveB->Name && victim(*moveA) == victim(*moveB);
+}

@@ -3,6 +3,7 @@
 #include "ChessCore/Board.h"
 #include "ChessCore/Game.h"
 #include "ChessCore/PieceKing.h"
+#include "ChessCore/Reach.h"
 #include "ChessCore/ThinkingThread.h"
 
 namespace {
@@ -12,7 +13,8 @@ class Generator {
 public:
     Generator(Moves& moves, Piece& piece, MoveListNames movesType)
         : moves_(moves), piece_(piece), player_(piece.Player()), from_(piece.Square().Ordinal),
-          wantsQuietMoves_(movesType == MoveListNames::All)
+          wantsQuietMoves_(movesType == MoveListNames::All),
+          prey_(Board::SquaresOf(Opposite(piece.Colour())) - Board::SquaresOf(PieceNames::King))
     {}
 
     void AppendAll()
@@ -21,6 +23,8 @@ public:
             AppendPawnMoves();
             return;
         }
+        if (!wantsQuietMoves_ && (Reach::Of(piece_.Name(), from_) & prey_).IsEmpty())
+            return;
         for (const int step : piece_.Top().moveVectors)
             AppendPiecePath(step);
         if (piece_.Name() == PieceNames::King && wantsQuietMoves_)
@@ -82,7 +86,7 @@ private:
     void AppendEnPassant(int beside)
     {
         Piece* const neighbour = Board::GetPiece(beside);
-        const bool justSteppedTwice = IsPrey(neighbour) && neighbour->Name() == PieceNames::Pawn &&
+        const bool justSteppedTwice = HoldsPrey(beside) && neighbour->Name() == PieceNames::Pawn &&
                                       neighbour->NoOfMoves == 1 && neighbour->LastMoveTurnNo == Game::TurnNo;
         // A set-up position can have a piece on the square that the pawn is said to have crossed.
         const int to = beside + player_.PawnForwardOffset;
@@ -92,8 +96,8 @@ private:
 
     void AppendCapture(MoveNames name, int to)
     {
-        if (Piece* const victim = Board::GetPiece(to); IsPrey(victim))
-            Append(name, to, victim);
+        if (HoldsPrey(to))
+            Append(name, to, Board::GetPiece(to));
     }
 
     void Append(MoveNames name, int to, Piece* victim = nullptr)
@@ -101,11 +105,7 @@ private:
         moves_.Add(name, piece_, *Board::GetSquare(to), victim);
     }
 
-    bool IsPrey(const Piece* other) const
-    {
-        return other && other->Colour() != piece_.Colour() && other->IsCapturable();
-    }
-
+    bool HoldsPrey(int ordinal) const { return IsOnBoard(ordinal) && prey_.Contains(ordinal); }
     static bool IsFree(int ordinal) { return IsOnBoard(ordinal) && !Board::GetPiece(ordinal); }
 
     Moves& moves_;
@@ -113,6 +113,8 @@ private:
     const Player& player_;
     const int from_;
     const bool wantsQuietMoves_;
+    /// Kings are never captured: check is found by the attack tests.
+    const Squares prey_;
 };
 
 } // namespace

@@ -47,8 +47,5 @@ public:
     auto end() const { return moves_.end(); }
 
 private:
-    void Sort(int lower, int upper);
-    int Partition(int lower, int upper);
-
     std::vector<Move> moves_;
 };

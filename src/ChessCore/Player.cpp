@@ -43,7 +43,7 @@ void Player::CaptureAllPieces()
 
 int Player::MaterialCount() const
 {
-    return (Board::SquaresOf(Colour) - Board::SquaresOf(Pawn) - Board::SquaresOf(PieceNames::King)).Count();
+    return Board::OfficersOf(Colour).Count();
 }
 
 int Player::PawnCountInPlay() const

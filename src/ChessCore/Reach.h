@@ -79,8 +79,9 @@ constexpr Squares Ray(int from, int step)
 constexpr Squares Ray(int from, int step, Squares occupied)
 {
     const Squares ray = Ray(from, step);
-    const Squares blockers = ray & occupied;
-    return blockers.IsEmpty() ? ray : ray - Ray(step > 0 ? blockers.First() : blockers.Last(), step);
+    // No ray goes on from the corner that it leads towards, so that corner can stand in for a missing blocker.
+    const Squares blockers = (ray & occupied) | Squares::Only(step > 0 ? 0x77 : 0);
+    return ray - Detail::kRays[step + Detail::kLongestStep][step > 0 ? blockers.FirstIndex() : blockers.LastIndex()];
 }
 
 /// The squares strictly between two squares of one rank, file or diagonal.

@@ -52,9 +52,6 @@ public:
     Squares Attackers(const Player& player) const;
     bool PlayerCanAttackSquare(const Player& player) const { return Attackers(player).Any(); }
 
-    /// An attacker of the first of the player's PieceTypes that has one. That order is the piece list's, not value's.
-    const ::Piece* CheapestPieceDefendingThisSquare(const Player& player) const;
-
     const int Ordinal;
     const int File;
     const int Rank;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChessCore/Names.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -35,15 +37,29 @@ public:
     static constexpr Squares Above(int rank) { return Squares(~std::uint64_t{0xff} << (8 * rank)); }
     static constexpr Squares Below(int rank) { return Squares((std::uint64_t{1} << (8 * rank)) - 1); }
 
+    constexpr std::uint64_t Bits() const { return bits_; }
     constexpr bool Any() const { return bits_ != 0; }
     constexpr bool IsEmpty() const { return bits_ == 0; }
     constexpr bool HasSeveral() const { return (bits_ & (bits_ - 1)) != 0; }
     constexpr int Count() const { return std::popcount(bits_); }
     constexpr bool Contains(int ordinal) const { return (*this & Only(ordinal)).Any(); }
 
-    /// The lowest and the highest ordinal of a set that is not empty.
-    constexpr int First() const { return OrdinalOf(std::countr_zero(bits_)); }
-    constexpr int Last() const { return OrdinalOf(63 - std::countl_zero(bits_)); }
+    /// One rank of the set, with file a in the lowest bit.
+    constexpr std::uint8_t FilesOnRank(int rank) const { return static_cast<std::uint8_t>(bits_ >> (8 * rank)); }
+
+    // Of a set that is not empty: the lowest ordinal, and the lowest and the highest place among the 64.
+    constexpr int First() const { return OrdinalOf(FirstIndex()); }
+    constexpr int FirstIndex() const { return std::countr_zero(bits_); }
+    constexpr int LastIndex() const { return 63 - std::countl_zero(bits_); }
+
+    /// Every square moved one rank forward, as that side sees it.
+    constexpr Squares Advanced(PlayerColourNames colour) const
+    {
+        return Squares(colour == PlayerColourNames::White ? bits_ << 8 : bits_ >> 8);
+    }
+
+    /// The neighbours of these squares on their ranks.
+    constexpr Squares Beside() const { return (Squares(bits_ << 1) - OfFile(0)) | (Squares(bits_ >> 1) - OfFile(7)); }
 
     constexpr void Add(int ordinal) { bits_ |= Only(ordinal).bits_; }
     constexpr void Remove(int ordinal) { bits_ &= ~Only(ordinal).bits_; }

@@ -14,14 +14,6 @@ namespace {
 /// Scores beyond this are divided by how far down they were found, so that a near mate beats a far one.
 constexpr int kMateBand = 1'000'000;
 
-Move Play(const Move& generated)
-{
-    Move moveMade = generated.Piece->Move(generated.Name, *generated.To);
-    if (Game::CaptureMoveAnalysisData)
-        moveMade.AppendComment(generated.DebugComment());
-    return moveMade;
-}
-
 /// Lists the move in the analysis tree before its replies are searched, so that a stopped search still shows it.
 void OpenBranch(Move& moveMade, Moves* parentBranch)
 {
@@ -50,7 +42,7 @@ int Search::AlphaBetaPvs(Node node)
 {
     StopIfDue();
     if (node.parentMove && node.parentMove->IsThreeMoveRepetition)
-        return node.player.Score();
+        return Evaluate(node.player);
     MaxExtensions = std::max(MaxExtensions, node.totalExtensionsOrReductions);
 
     if (const std::optional<int> known = ProbeTable(node))
@@ -109,6 +101,9 @@ int Search::SearchMoves(Node& node, bool isInCheck)
 
     for (const Move& move : LevelOf(node).movesPossible) {
         Move moveMade = Play(move);
+        HashTable::Prefetch(moveMade.HashCodeA);
+        if (Game::CaptureMoveAnalysisData)
+            moveMade.AppendComment(move.DebugComment());
         CountPosition();
         if (IsRoot(node)) {
             ++SearchPositionNo;
@@ -116,7 +111,7 @@ int Search::SearchMoves(Node& node, bool isInCheck)
             SearchMoveConsideredEvent.Raise();
         }
         if (moveMade.IsInCheck) {
-            Move::Undo(moveMade);
+            TakeBack(moveMade);
             continue;
         }
         if (++legalMovesAttempted == 1)
@@ -126,7 +121,7 @@ int Search::SearchMoves(Node& node, bool isInCheck)
             OpenBranch(moveMade, node.analysisParentBranch);
         moveMade.Score = SearchMove(node, {moveMade, legalMovesAttempted, type == HashTypeNames::Exact, isInCheck});
         CloseBranch(moveMade, node.analysisParentBranch);
-        Move::Undo(moveMade);
+        TakeBack(moveMade);
 
         if (moveMade.Score >= node.beta) {
             Comment(node.parentMove, "(CUT) ");
@@ -148,7 +143,7 @@ int Search::SearchMoves(Node& node, bool isInCheck)
     if (type == HashTypeNames::Alpha)
         Comment(node.parentMove, "(ALL) ");
     // A stalemate, too, scores its evaluation rather than a draw.
-    const int score = legalMovesAttempted == 0 ? node.player.Score() : node.alpha;
+    const int score = legalMovesAttempted == 0 ? Evaluate(node.player) : node.alpha;
     HashTable::RecordHash(Board::HashCodeA(), Board::HashCodeB(), node.ply, score, type, bestMove, node.player.Colour);
     return score;
 }
@@ -187,7 +182,7 @@ int Search::Quiesce(Node node)
     MaxQuiesenceDepthReached = std::min(MaxQuiesenceDepthReached, node.variableDepth);
     ++Evaluations;
 
-    int standPat = node.player.Score();
+    int standPat = Evaluate(node.player);
     if (std::abs(standPat) > kMateBand)
         standPat /= MaxSearchDepth - node.ply;
     if (standPat >= node.beta) {
@@ -204,9 +199,9 @@ int Search::Quiesce(Node node)
         const bool losesTheExchange = move.Score < 0;
         if (losesTheExchange)
             break;
-        Move moveMade = move.Piece->Move(move.Name, *move.To);
+        Move moveMade = Play(move);
         if (moveMade.IsInCheck) {
-            Move::Undo(moveMade);
+            TakeBack(moveMade);
             continue;
         }
         CountPosition();
@@ -217,7 +212,7 @@ int Search::Quiesce(Node node)
         child.analysisParentBranch = moveMade.Moves();
         moveMade.Score = -Quiesce(child);
         CloseBranch(moveMade, node.analysisParentBranch);
-        Move::Undo(moveMade);
+        TakeBack(moveMade);
 
         if (moveMade.Score >= node.beta) {
             Comment(node.parentMove, "(Q:CUT) ");
@@ -229,19 +224,4 @@ int Search::Quiesce(Node node)
         }
     }
     return node.alpha;
-}
-
-Moves& Search::GenerateMoves(const Node& node, MoveListNames movesType)
-{
-    Level& level = LevelOf(node);
-    level.movesPv.Clear();
-    level.movesPossible.Clear();
-    node.player.GenerateLazyMoves(level.movesPossible, movesType);
-    return level.movesPossible;
-}
-
-void Search::CountPosition()
-{
-    ++PositionsSearchedThisIteration;
-    ++PositionsSearchedThisTurn;
 }

@@ -4,6 +4,7 @@
 #include "ChessCore/AI/PositionalPoints.h"
 #include "ChessCore/Board.h"
 #include "ChessCore/Game.h"
+#include "ChessCore/PieceHashCodes.h"
 
 namespace {
 
@@ -15,13 +16,14 @@ constexpr int kCastlingRookGone = -107;
 constexpr int kCheckmated = -999'999'999;
 constexpr int kRepetition = 1'000'000'000;
 
-int SumPositionalPoints(Squares pieces)
+/// Keys for all that the pawns' points depend on. The position's own keys would serve too, but would seldom recur.
+std::pair<std::uint64_t, std::uint64_t> PawnStructureKeys(int lowestMaterialCount)
 {
-    const GameProgress progress = GameProgress::Now();
-    int points = 0;
-    for (const int ordinal : pieces)
-        points += PositionalPoints(*Board::GetPiece(ordinal), progress);
-    return points;
+    using PieceHashCodes::Scramble;
+    const std::uint64_t white = Scramble(Board::SquaresOf(PlayerColourNames::White, PieceNames::Pawn).Bits());
+    const std::uint64_t black = Board::SquaresOf(PlayerColourNames::Black, PieceNames::Pawn).Bits();
+    const std::uint64_t hashCodeA = Scramble(Scramble(white + black) + lowestMaterialCount + 1);
+    return {hashCodeA, white};
 }
 
 int PairPoints(PlayerColourNames colour)
@@ -51,24 +53,27 @@ int CastlingPoints(const Player& player)
 
 int Player::TotalPieceValue() const
 {
-    int value = 0;
-    for (const Piece* piece : Pieces)
-        value += piece->Value();
-    return value;
+    return Board::ValueOf(Colour);
 }
 
 int Player::PositionPoints() const
 {
-    return PositionPointsJustPawns() +
-           SumPositionalPoints(Board::SquaresOf(Colour) - Board::SquaresOf(PieceNames::Pawn)) + PairPoints(Colour) +
-           RepetitionPoints(*this) + CastlingPoints(*this) + (IsInCheckMate() ? kCheckmated : 0);
+    const GameStageNames stage = Game::Stage();
+    return PositionPointsJustPawns() + PositionalPoints::OfOfficers(*this, stage) +
+           PositionalPoints::OfKing(King(), stage) + PairPoints(Colour) + RepetitionPoints(*this) +
+           CastlingPoints(*this) + (IsInCheckMate() ? kCheckmated : 0);
 }
 
 int Player::PositionPointsJustPawns() const
 {
-    int points = HashTablePawn::ProbeHash(Board::HashCodeA(), Board::HashCodeB(), Colour);
-    if (points == HashTablePawn::NotFoundInHashTable)
-        points = SumPositionalPoints(Board::SquaresOf(Colour, PieceNames::Pawn));
-    HashTablePawn::RecordHash(Board::HashCodeA(), Board::HashCodeB(), points, Colour);
+    const int lowestMaterialCount = Game::LowestMaterialCount();
+    const auto [hashCodeA, hashCodeB] = PawnStructureKeys(lowestMaterialCount);
+    int points = HashTablePawn::ProbeHash(hashCodeA, hashCodeB, Colour);
+    if (points == HashTablePawn::NotFoundInHashTable) {
+        points = 0;
+        for (const int ordinal : Board::SquaresOf(Colour, PieceNames::Pawn))
+            points += PositionalPoints::OfPawn(*Board::GetPiece(ordinal), lowestMaterialCount);
+        HashTablePawn::RecordHash(hashCodeA, hashCodeB, points, Colour);
+    }
     return points;
 }

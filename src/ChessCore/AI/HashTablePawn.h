@@ -9,7 +9,7 @@ struct PawnEntry {
     int Points = std::numeric_limits<int>::min();
 };
 
-/// Remembers a side's summed pawn points in a position.
+/// Remembers a side's summed pawn points in a pawn structure.
 class HashTablePawn : public PositionTable<PawnEntry, 3000> {
 public:
     using HashEntry = PawnEntry;

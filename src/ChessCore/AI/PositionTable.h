@@ -41,6 +41,9 @@ public:
         isWritten_ = false;
     }
 
+    /// Starts fetching a position's entry from memory, ahead of the probe.
+    static void Prefetch(std::uint64_t hashCodeA) { __builtin_prefetch(&Read(Home(hashCodeA))); }
+
     static void ResetStats() { Stats = {}; }
 
     static int SlotsUsed()

@@ -38,7 +38,8 @@ int Search::IterativeDeepeningSearch(Player& player, const Limits& limits)
     MaxQuiesenceDepthReached = 0;
     LastPrincipalVariation.Clear();
 
-    int score = player.Score();
+    whiteScore_.reset();
+    int score = Evaluate(player);
     for (int depth = MinSearchDepth; depth <= std::min(limits.lastDepth, MaxSearchDepth); ++depth) {
         SearchDepth = depth;
         PositionsSearchedThisIteration = 0;

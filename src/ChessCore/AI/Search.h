@@ -86,11 +86,17 @@ private:
     int SearchMove(const Node& node, const Candidate& candidate);
     int ApplyExtensions(const Node& node, Move& moveMade);
     int ApplyReductions(const Node& node, const Candidate& candidate);
+    int MarginReduction(const Node& node, Move& moveMade);
+    int FixedDepthReduction(const Node& node, Move& moveMade);
+    int LateMoveReduction(const Node& node, const Candidate& candidate);
     int Quiesce(Node node);
 
     Node Child(const Node& node, Move* moveMade, int depthChange, int alpha, int beta);
     Level& LevelOf(const Node& node);
     Moves& GenerateMoves(const Node& node, MoveListNames movesType);
+    Move Play(const Move& generated);
+    void TakeBack(const Move& moveMade);
+    int Evaluate(const Player& player);
     bool IsRoot(const Node& node) const;
     void CountPosition();
     void SetBestLine(const Node& node, const Move& moveMade);
@@ -100,6 +106,8 @@ private:
     Limits limits_;
     std::atomic<bool> forceExitWithMove_ = false;
     std::int64_t nextClockReading_ = 0;
+    /// Of the position on the board, once asked for: the reductions and then quiescence often want the same one.
+    std::optional<int> whiteScore_;
     std::array<Level, kMaxDistance + 1> levels_;
 
     mutable std::mutex principalVariationLock_;

@@ -57,3 +57,38 @@ inline Search::Node Search::Child(const Node& node, Move* moveMade, int depthCha
             .totalExtensionsOrReductions = node.totalExtensionsOrReductions,
             .analysisParentBranch = nullptr};
 }
+
+inline Moves& Search::GenerateMoves(const Node& node, MoveListNames movesType)
+{
+    Level& level = LevelOf(node);
+    level.movesPv.Clear();
+    level.movesPossible.Clear();
+    node.player.GenerateLazyMoves(level.movesPossible, movesType);
+    return level.movesPossible;
+}
+
+inline Move Search::Play(const Move& generated)
+{
+    whiteScore_.reset();
+    return generated.Piece->Move(generated.Name, *generated.To);
+}
+
+inline void Search::TakeBack(const Move& moveMade)
+{
+    whiteScore_.reset();
+    Move::Undo(moveMade);
+}
+
+inline int Search::Evaluate(const Player& player)
+{
+    const int sign = player.Colour == PlayerColourNames::White ? 1 : -1;
+    if (!whiteScore_)
+        whiteScore_ = sign * player.Score();
+    return sign * *whiteScore_;
+}
+
+inline void Search::CountPosition()
+{
+    ++PositionsSearchedThisIteration;
+    ++PositionsSearchedThisTurn;
+}

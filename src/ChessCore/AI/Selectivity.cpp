@@ -19,27 +19,6 @@ bool IsEvenRecapture(const Move& move, const Move& parentMove)
            gain(move) == gain(parentMove);
 }
 
-int MarginReduction(const Player& player, int variableDepth, int alpha, Move& moveMade)
-{
-    const int margin = kFutilityMargins[std::min<std::size_t>(variableDepth, kFutilityMargins.size() - 1)];
-    if (!Game::EnableReductionFutilityMargin || margin == 0 || player.Score() + margin >= alpha)
-        return 0;
-    Comment(&moveMade, "R-MARG", margin / 1000, ' ');
-    return -1;
-}
-
-/// Near the leaves, a move that is far behind goes straight to quiescence.
-int FixedDepthReduction(const Player& player, int variableDepth, int alpha, Move& moveMade)
-{
-    if (!Game::EnableReductionFutilityFixedDepth || variableDepth < 2 || variableDepth > 3)
-        return 0;
-    const int margin = variableDepth == 3 ? 5000 : 3000;
-    if (player.Score() + margin > alpha)
-        return 0;
-    Comment(&moveMade, "R-FUT", margin / 1000, ' ');
-    return -variableDepth;
-}
-
 } // namespace
 
 int Search::ApplyExtensions(const Node& node, Move& moveMade)
@@ -67,11 +46,38 @@ int Search::ApplyReductions(const Node& node, const Candidate& candidate)
     if (!Game::EnableReductions || candidate.isPvNode || !isQuiet)
         return 0;
 
-    for (const auto futilityRule : {MarginReduction, FixedDepthReduction}) {
-        if (const int reduction = futilityRule(node.player, node.variableDepth, node.alpha, moveMade))
-            return reduction;
-    }
+    if (const int reduction = MarginReduction(node, moveMade))
+        return reduction;
+    if (const int reduction = FixedDepthReduction(node, moveMade))
+        return reduction;
+    return LateMoveReduction(node, candidate);
+}
 
+int Search::MarginReduction(const Node& node, Move& moveMade)
+{
+    const int margin = kFutilityMargins[std::min<std::size_t>(node.variableDepth, kFutilityMargins.size() - 1)];
+    if (!Game::EnableReductionFutilityMargin || margin == 0 || Evaluate(node.player) + margin >= node.alpha)
+        return 0;
+    Comment(&moveMade, "R-MARG", margin / 1000, ' ');
+    return -1;
+}
+
+/// Near the leaves, a move that is far behind goes straight to quiescence.
+int Search::FixedDepthReduction(const Node& node, Move& moveMade)
+{
+    if (!Game::EnableReductionFutilityFixedDepth || node.variableDepth < 2 || node.variableDepth > 3)
+        return 0;
+    const int margin = node.variableDepth == 3 ? 5000 : 3000;
+    if (Evaluate(node.player) + margin > node.alpha)
+        return 0;
+    Comment(&moveMade, "R-FUT", margin / 1000, ' ');
+    return -node.variableDepth;
+}
+
+/// A late move that has never cut off loses a ply, if a shallower search confirms that it falls short.
+int Search::LateMoveReduction(const Node& node, const Candidate& candidate)
+{
+    Move& moveMade = candidate.moveMade;
     const bool isLateAndUnproven =
         Game::EnableReductionLateMove && candidate.legalMovesAttempted >= kFirstLateMove &&
         HistoryHeuristic::Retrieve(node.player.Colour, moveMade.From->Ordinal, moveMade.To->Ordinal) == 0;
