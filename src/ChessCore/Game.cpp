@@ -36,42 +36,34 @@ Move& Play(MoveNames moveName, Piece& piece, const Square& square)
 } // namespace
 
 struct Game::Sides {
-    struct Players {
-        Player white{PlayerColourNames::White, &black};
-        Player black{PlayerColourNames::Black, &white};
-        Player* toPlay = &white;
-        Subscription whiteReady = white.Brain().ReadyToMakeMoveEvent.Subscribe(PlayerReadyToMakeMove);
-        Subscription blackReady = black.Brain().ReadyToMakeMoveEvent.Subscribe(PlayerReadyToMakeMove);
-    };
+    Sides() { SearchTables::Initialise(); }
+    ~Sides() { Board::Reset(); }
 
-    Sides() { Rebuild(); }
-    // Made on first use, and so destroyed at exit before everything else that a thought touches.
-    ~Sides() { Brain::AbortAll(); }
-
-    void Rebuild()
-    {
-        SearchTables::Initialise();
-        Board::Reset();
-        players.emplace();
-    }
-
-    std::optional<Players> players;
+    Player white{PlayerColourNames::White, &black};
+    Player black{PlayerColourNames::Black, &white};
+    Player* toPlay = &white;
+    Subscription whiteReady = white.Brain().ReadyToMakeMoveEvent.Subscribe(PlayerReadyToMakeMove);
+    Subscription blackReady = black.Brain().ReadyToMakeMoveEvent.Subscribe(PlayerReadyToMakeMove);
 };
 
-Game::Sides& Game::CurrentSides()
+std::optional<Game::Sides>& Game::CurrentSides()
 {
-    static Sides sides;
-    return sides;
+    // Made on first use, and so destroyed at exit before everything else that a thought touches.
+    static struct Holder {
+        ~Holder() { Brain::AbortAll(); }
+        std::optional<Sides> sides{std::in_place};
+    } holder;
+    return holder.sides;
 }
 
 Player& Game::PlayerWhite()
 {
-    return CurrentSides().players->white;
+    return CurrentSides()->white;
 }
 
 Player& Game::PlayerBlack()
 {
-    return CurrentSides().players->black;
+    return CurrentSides()->black;
 }
 
 Player& Game::PlayerOf(PlayerColourNames colour)
@@ -81,12 +73,12 @@ Player& Game::PlayerOf(PlayerColourNames colour)
 
 Player& Game::PlayerToPlay()
 {
-    return *CurrentSides().players->toPlay;
+    return *CurrentSides()->toPlay;
 }
 
 void Game::SetPlayerToPlay(PlayerColourNames colour)
 {
-    CurrentSides().players->toPlay = &PlayerOf(colour);
+    CurrentSides()->toPlay = &PlayerOf(colour);
 }
 
 void Game::PassTurn()
@@ -115,7 +107,7 @@ void Game::Reset()
     MoveRedoList.Clear();
     MoveAnalysis.Clear();
     FenStartPosition.clear();
-    CurrentSides().Rebuild();
+    CurrentSides().emplace();
 }
 
 void Game::New(std::string_view fenString)
@@ -235,7 +227,9 @@ void Game::SuspendPondering()
     bool cancelsAMove = false;
     while (const auto thought = ThinkingThread::ThoughtToStop()) {
         thought->brain->ForceImmediateMove();
-        cancelsAMove = cancelsAMove || thought->number == lastThoughtThatMoved;
+        // A move that was already being announced stands: the caller may be acting on that very news.
+        if (!thought->isAnnouncing && thought->number == lastThoughtThatMoved)
+            cancelsAMove = true;
     }
     if (cancelsAMove) {
         UndoMoveInternal();

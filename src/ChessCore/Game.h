@@ -87,7 +87,7 @@ private:
     friend class Fen;
     struct Sides;
 
-    static Sides& CurrentSides();
+    static std::optional<Sides>& CurrentSides();
     static void SetPlayerToPlay(PlayerColourNames colour);
     static void PassTurn();
 

@@ -54,6 +54,7 @@ void Moves::RemoveIllegal(int first)
 
 void Moves::SortByScore()
 {
+    // Kept from call to call, so that sorting stays off the heap.
     thread_local std::vector<SortKey> keys;
     thread_local std::vector<Move> sorted;
     keys.resize(moves_.size());
@@ -62,6 +63,7 @@ void Moves::SortByScore()
 
     Sort(keys);
 
+    sorted.reserve(moves_.capacity());
     for (const SortKey& key : keys)
         sorted.push_back(std::move(moves_[key.index]));
     moves_.swap(sorted);

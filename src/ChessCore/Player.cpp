@@ -101,7 +101,7 @@ bool Player::CanMove() const
 
 PlayerStatusNames Player::Status() const
 {
-    using enum PlayerStatusNames;
+    using enum ::PlayerStatusNames;
     if (CanMove())
         return IsInCheck() ? InCheck : Normal;
     return IsInCheck() ? InCheckMate : InStalemate;

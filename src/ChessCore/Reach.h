@@ -49,10 +49,10 @@ constexpr int kLongestDistance = 0x77;
 
 // On this board the difference of two ordinals is enough to tell the line that joins them.
 inline constexpr auto kStepByDistance = [] {
-    std::array<std::int8_t, 2 * kLongestDistance + 1> steps{};
+    std::array<int, 2 * kLongestDistance + 1> steps{};
     for (const int step : kQueenVectors)
         for (int length = 1; length < 8; ++length)
-            steps[step * length + kLongestDistance] = static_cast<std::int8_t>(step);
+            steps[step * length + kLongestDistance] = step;
     return steps;
 }();
 

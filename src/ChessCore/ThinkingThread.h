@@ -15,6 +15,8 @@ struct Thought {
     bool isPondering;
     /// Its Game::ThreadCounter.
     int number;
+    /// The search is over, and its move is being played and told of.
+    bool isAnnouncing = false;
 };
 
 std::optional<Thought> CurrentThought();
@@ -28,7 +30,7 @@ bool CallerOwnsGame();
 /// Runs begin on the calling thread and then work on a new one, both inside the thought. None may be running.
 void Start(const std::function<void()>& begin, std::function<void()> work);
 
-/// From inside: says whose thought this now is.
+/// From inside: says what the thought now is.
 void SetThought(Thought thought);
 
 /// Returns once the brain's thought has ended, and with it the thread, unless another thought has taken that over.

@@ -11,7 +11,6 @@ using namespace std::chrono_literals;
 
 // Playing the computer's move asks the other brain to ponder. It must not begin while later handlers still read the
 // game, so it waits here and then takes over the thread.
-thread_local bool isAnnouncingMove = false;
 thread_local Brain* nextToPonder = nullptr;
 
 bool GameAllowsPondering()
@@ -41,11 +40,12 @@ void Brain::StartThinking()
 
 void Brain::StartPondering()
 {
-    if (ThinkingThread::CurrentThought() && !isAnnouncingMove)
+    const auto thought = ThinkingThread::CurrentThought();
+    if (thought && !(thought->isAnnouncing && ThinkingThread::CallerOwnsGame()))
         return;
     if (!GameAllowsPondering() || &MyPlayer != &Game::PlayerToPlay() || !MyPlayer.CanMove())
         return;
-    if (isAnnouncingMove)
+    if (thought)
         nextToPonder = this;
     else
         StartThought(true);
@@ -125,9 +125,9 @@ void Brain::SearchAndRestore()
 
 void Brain::AnnounceMove()
 {
-    isAnnouncingMove = true;
+    ThinkingThread::SetThought(
+        {.brain = this, .isPondering = false, .number = Game::ThreadCounter, .isAnnouncing = true});
     ReadyToMakeMoveEvent.Raise();
-    isAnnouncingMove = false;
 }
 
 void Brain::ForceImmediateMove()

@@ -31,7 +31,6 @@ void LogTimeOut(std::chrono::milliseconds elapsed, std::chrono::milliseconds all
 int Search::IterativeDeepeningSearch(Player& player, const Limits& limits)
 {
     limits_ = limits;
-    nextClockReading_ = 0;
     PositionsSearchedThisTurn = 0;
     Evaluations = 0;
     MaxExtensions = 0;
@@ -43,6 +42,7 @@ int Search::IterativeDeepeningSearch(Player& player, const Limits& limits)
     for (int depth = MinSearchDepth; depth <= std::min(limits.lastDepth, MaxSearchDepth); ++depth) {
         SearchDepth = depth;
         PositionsSearchedThisIteration = 0;
+        nextClockReading_ = 0;
         KillerMoves::Clear();
         HistoryHeuristic::Clear();
         if (Game::CaptureMoveAnalysisData)
