@@ -1,0 +1,59 @@
+#include "App/App.h"
+#include "Platform/Device/DesktopHost.h"
+#include "Platform/Device/DeviceError.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+/// X11, which Wayland desktops offer too, unless the user has chosen otherwise.
+void ChooseDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    // Left to find this out, Qt would abort with a page about its plugins.
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        throw DeviceError("There is no display to open the window on. To run on a virtual one, install the packages "
+                          "xvfb and xauth, and use: xvfb-run -a ./run");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+int Play(const Options& options, char** argv)
+{
+    ChooseDisplay();
+    Stage::PrepareProcess();
+    int onlyTheName = 1;
+    const QGuiApplication application(onlyTheName, argv);
+
+    DesktopHost host;
+    App app(options, host);
+    app.Window().show();
+    app.Window().Frames().RunInRealTime();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const Options options = Options::Parse(argc, argv);
+        if (options.wantsHelp)
+            std::cout << Options::kUsage;
+        else if (options.wantsVersion)
+            std::cout << "Krevelon " << Device::AppVersion().toStdString() << '\n';
+        else
+            return Play(options, argv);
+        return EXIT_SUCCESS;
+    } catch (const UsageError& error) {
+        std::cerr << "krevelon: " << error.what() << "\n\n" << Options::kUsage;
+        return kUsageStatus;
+    } catch (const DeviceError& error) {
+        std::cerr << "krevelon: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <optional>
+
+/// The shipped SVG drawings, named by their path in assets/art/ without the ending, such as "platform/close".
+namespace Art {
+
+/// The drawing's own size; none when it is missing or broken.
+std::optional<QSizeF> SizeOf(const QString& name);
+
+/// The drawing at exactly `pixels`: as a mask in `color`, or else in its own colours. Recent results are kept.
+QImage Render(const QString& name, QSize pixels, std::optional<QRgb> color);
+
+} // namespace Art

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "Support/QtPrinting.h"
+#include "journeys/Driver/PuppetProcess.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+struct DeviceSetup {
+    QString dataFolder{}; ///< empty for a fresh one that goes with the device
+    QString locale = "en_GB";
+    QString timeZone = "UTC";
+    QDateTime now{QDate(2025, 3, 12), QTime(10, 0), Qt::UTC};
+    QSize windowSize{432, 864};
+    bool usesTouch = false;
+    int seed = 1;
+    QStringList arguments{}; ///< further options of the game
+};
+
+/// The real game in a process of its own, without a display, played as a player would.
+///
+/// Time is virtual, and passes for all running devices together, only while a test waits. A control is named by its
+/// objectName, or by a path of them: "alert/okButton". Distances are in design units. Any Defect in the game, or a
+/// crash, fails the test; a wait that comes to nothing ends it, saying what was on the screen.
+class TestDevice {
+public:
+    static constexpr QPointF kMiddle{0.5, 0.5};
+
+    explicit TestDevice(DeviceSetup setup = {});
+    ~TestDevice();
+
+    void Start();
+    /// Closes the window.
+    void Quit();
+    void Kill();
+    /// Quits, if it is running, and starts again on the same data; the clock goes on from where it was.
+    void Restart();
+    bool IsRunning() const { return process_ != nullptr; }
+
+    void SetDate(const QDateTime& now);
+    void Resize(QSize windowSize);
+    /// For scenes that no tap leads to.
+    void LoadScene(const QString& name);
+
+    /// Waits until the control is in sight, at rest and within reach, and taps it. `at` is a share of its size.
+    void Tap(const QString& name, QPointF at = kMiddle);
+    /// Taps where the control is now, whatever covers it; nothing if it is out of sight.
+    void TapAtOnce(const QString& name, QPointF at = kMiddle);
+    /// Waits until the control is in sight and at rest, and presses on it. Release ends the press.
+    void Press(const QString& name, QPointF at = kMiddle);
+    void MoveBy(QPointF offset, std::chrono::milliseconds duration);
+    void Release();
+    /// Moves, comes to a stop and lets go. For a flick, use Press, MoveBy and Release.
+    void Drag(const QString& name, QPointF offset);
+    void TurnWheel(const QString& name, int notchesDown);
+    void Type(const QString& text);
+    void PressKey(Qt::Key key);
+
+    bool IsVisible(const QString& name) { return Look(name).isVisible; }
+    bool CanTap(const QString& name) { return Look(name).CanTap(); }
+    /// The visible texts within a control, one to a line; with no name, those of the whole window.
+    QString Text(const QString& name = {}) { return Look(name).texts.join('\n'); }
+    bool Shows(const QString& text) { return Text().contains(text); }
+    QRectF Rect(const QString& name) { return Look(name).rect; }
+    QString Clipboard() { return Ask("clipboard").toString(); }
+    /// Saves the window as screens/NAME.png in the build folder.
+    QImage Screenshot(const QString& name);
+
+    /// The links, sounds and haptics since the last call, as RecordingHost words them.
+    QStringList TakeEffects() { return std::exchange(effects_, {}); }
+    const QStringList& Log() const { return log_; }
+    QString DataFolder() const { return setup_.dataFolder; }
+    QString PicturesFolder() const { return scratch_.filePath("pictures"); }
+
+    static void Advance(std::chrono::milliseconds duration);
+    /// Runs frames until `condition` holds: flat out at first, then at the real pace, for the sake of sockets and
+    /// worker threads.
+    void WaitUntil(const QString& what, const std::function<bool()>& condition);
+    void WaitFor(const QString& name);
+    void WaitUntilGone(const QString& name);
+    void WaitForText(const QString& text);
+
+private:
+    struct Seen {
+        bool isVisible = false;
+        bool isReachable = false;
+        QStringList texts;
+        QPointF point;
+        QRectF rect;
+
+        bool CanTap() const { return isVisible && isReachable; }
+    };
+
+    static void RunFrame();
+    Seen Look(const QString& name, QPointF at = kMiddle);
+    QPointF WaitUntilAtRest(const QString& name, QPointF at, bool mustBeReachable);
+    QJsonValue Ask(const char* action, const QString& text = {}, QPointF point = {}, qint64 number = 0);
+    QJsonValue Exchange(const QJsonObject& command);
+
+    QTemporaryDir scratch_;
+    DeviceSetup setup_;
+    std::unique_ptr<PuppetProcess> process_;
+    QStringList log_;
+    QStringList effects_;
+};
+
+/// The number of frames that make up at least `duration`.
+constexpr int FramesIn(std::chrono::milliseconds duration)
+{
+    return std::chrono::ceil<std::chrono::duration<int, std::ratio<1, 60>>>(duration).count();
+}

@@ -1,0 +1,112 @@
+#include "journeys/Puppet/Puppet.h"
+
+#include "Foundation/Log.h"
+#include "Platform/Device/Random.h"
+#include "Platform/Device/WallClock.h"
+#include "Platform/Scene/Defect.h"
+#include "Platform/Scene/Scenes.h"
+#include "journeys/Puppet/Sight.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QTest>
+
+Puppet::Puppet()
+    : logListener_(Log::Listen(
+          [this](Log::Level, std::string_view line) { Note(log_, QString::fromStdString(std::string(line))); })),
+      defectListener_(Defect::Listen([this](const QString& what) { Note(defects_, what); }))
+{}
+
+void Puppet::Start(const Options& options, const QJsonObject& setup)
+{
+    WallClock::Set(QDateTime::fromMSecsSinceEpoch(setup["now"].toInteger()));
+    Random::Seed(setup["seed"].toInt());
+    host_.picturesFolder = setup["pictures"].toString();
+
+    Stage& window = app_.emplace(options, host_).Window();
+    window.resize(setup["width"].toInt(), setup["height"].toInt());
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        Defect::Report("The window did not open");
+    hand_.emplace(window, setup["touch"].toBool());
+    RunFrame();
+}
+
+QJsonObject Puppet::Answer(const QJsonObject& command)
+{
+    const QJsonValue result = Do(command);
+    // Qt starts animations through posted events. They must not be left to race with the next command.
+    QCoreApplication::sendPostedEvents();
+
+    const std::lock_guard lock(notesMutex_);
+    return {{"result", result},
+            {"now", WallClock::Now().toMSecsSinceEpoch()},
+            {"log", QJsonArray::fromStringList(std::exchange(log_, {}))},
+            {"defects", QJsonArray::fromStringList(std::exchange(defects_, {}))},
+            {"effects", QJsonArray::fromStringList(std::exchange(host_.effects, {}))}};
+}
+
+QJsonValue Puppet::Do(const QJsonObject& command)
+{
+    Stage& window = app_->Window();
+    const QString text = command["text"].toString();
+    const qint64 number = command["number"].toInteger();
+    const QPointF point(command["x"].toDouble(), command["y"].toDouble());
+
+    QJsonValue result;
+    const std::map<QString, std::function<void()>> actions{
+        {"frame", [&] { RunFrame(); }},
+        {"look", [&] { result = Look(text, point); }},
+        {"clipboard", [&] { result = QGuiApplication::clipboard()->text(); }},
+        {"screenshot", [&] { result = window.grabWindow().save(text); }},
+        {"press", [&] { hand_->Press(window.Canvas().mapToScene(point)); }},
+        {"move", [&] { hand_->MoveBy(point * window.Canvas().scale()); }},
+        {"release", [&] { hand_->Release(); }},
+        {"wheel", [&] { hand_->TurnWheel(window.Canvas().mapToScene(point), static_cast<int>(number)); }},
+        {"type", [&] { hand_->Type(text); }},
+        {"key", [&] { hand_->PressKey(static_cast<Qt::Key>(number)); }},
+        {"resize", [&] { Resize(point.toPoint()); }},
+        {"date", [&] { WallClock::Set(QDateTime::fromMSecsSinceEpoch(number)); }},
+        {"load", [&] { Scenes::Load(text); }},
+    };
+    actions.at(command["do"].toString())();
+    return result;
+}
+
+QJsonValue Puppet::Look(const QString& path, QPointF share)
+{
+    Stage& window = app_->Window();
+    const Sight sight(*window.contentItem());
+    const QQuickItem* item = path.isEmpty() ? window.contentItem() : sight.Find(path);
+    if (!item)
+        return {};
+    const QRectF rect = item->mapRectToItem(&window.Canvas(), {{}, item->size()});
+    const QPointF point = window.Canvas().mapFromScene(PointOn(*item, share));
+    return QJsonObject{{"visible", sight.IsVisible(*item)},
+                       {"reachable", sight.IsReachable(*item, PointOn(*item, share))},
+                       {"texts", QJsonArray::fromStringList(sight.TextsIn(*item))},
+                       {"point", QJsonArray{point.x(), point.y()}},
+                       {"rect", QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}}};
+}
+
+void Puppet::Resize(QPoint size)
+{
+    app_->Window().resize(size.x(), size.y());
+    QCoreApplication::processEvents();
+}
+
+void Puppet::RunFrame()
+{
+    Stage& window = app_->Window();
+    window.Frames().Step();
+    // Drawing is when Qt lays out rows and columns, so it can't be left to a timer on real time.
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &draw);
+}
+
+void Puppet::Note(QStringList& list, const QString& line)
+{
+    const std::lock_guard lock(notesMutex_);
+    list << line;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "App/App.h"
+#include "Foundation/Event.h"
+#include "Support/RecordingHost.h"
+#include "journeys/Puppet/Hand.h"
+
+#include <QJsonObject>
+
+#include <mutex>
+
+/// The real app, obeying a test's commands. Frames pass only when it is told; between commands, Qt's event loop
+/// serves sockets and real timers as it always does.
+class Puppet {
+public:
+    Puppet();
+
+    /// `setup` has the device's date, window size and so on.
+    void Start(const Options& options, const QJsonObject& setup);
+
+    /// The command's "result", with the "log", "defects" and "effects" since the answer before.
+    QJsonObject Answer(const QJsonObject& command);
+
+private:
+    QJsonValue Do(const QJsonObject& command);
+    QJsonValue Look(const QString& path, QPointF share);
+    void Resize(QPoint size);
+    void RunFrame();
+    void Note(QStringList& list, const QString& line);
+
+    std::mutex notesMutex_;
+    QStringList log_;
+    QStringList defects_;
+    Subscription logListener_;
+    Subscription defectListener_;
+
+    RecordingHost host_;
+    std::optional<App> app_;
+    std::optional<Hand> hand_;
+};

@@ -1,0 +1,133 @@
+#include "App/App.h"
+#include "BenchBoard.h"
+#include "Platform/Device/DesktopHost.h"
+#include "Platform/Scene/Scenes.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
+
+Measures the platform in a window of that many pixels (default 432 864): the first frame, the frame rate, the load at
+rest, memory, and the settings store. Without a display it draws off screen.
+)";
+constexpr auto kStretch = 4s;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void RunFor(std::chrono::milliseconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void WaitForFrame(Stage& window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &Stage::frameSwapped, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void MeasureFrames(const char* what, Stage& window)
+{
+    RunFor(300ms);
+    std::vector<double> gaps;
+    const Clock::time_point start = Clock::now();
+    const std::clock_t cpuBefore = std::clock();
+    const auto counting = QObject::connect(&window, &Stage::frameSwapped, [&gaps, last = start]() mutable {
+        gaps.push_back(MillisecondsSince(std::exchange(last, Clock::now())));
+    });
+    RunFor(kStretch);
+    QObject::disconnect(counting);
+
+    const double seconds = MillisecondsSince(start) / 1000;
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    std::printf("%-28s %5.1f frames/s, p99 gap %5.1f ms, %5.1f%% of a core\n", what,
+                static_cast<double>(gaps.size()) / seconds, Percentile(gaps, 0.99), 100 * cpuSeconds / seconds);
+}
+
+void MeasureWrites(const char* what, qsizetype length)
+{
+    std::vector<double> times;
+    for (int write = 0; write < 1000; ++write) {
+        const QString value(length, QChar('a' + write % 26));
+        const Clock::time_point start = Clock::now();
+        Device::Current().Settings().SetString(what, value);
+        times.push_back(MillisecondsSince(start));
+    }
+    std::printf("%-28s p50 %.2f ms, p99 %.2f ms\n", what, Percentile(times, 0.5), Percentile(times, 0.99));
+}
+
+void MeasureBoard(Stage& window)
+{
+    BenchBoard* board = nullptr;
+    const auto loading =
+        Scenes::Loaded.Subscribe([&](const Scene& scene) { board = scene.holder->findChild<BenchBoard*>(); });
+    const Clock::time_point start = Clock::now();
+    Scenes::Load("BenchScene");
+    while (!board)
+        WaitForFrame(window);
+    std::printf("%-28s %.0f ms\n", "loading a board", MillisecondsSince(start));
+
+    MeasureFrames("at rest", window);
+    board->MovePieces();
+    MeasureFrames("32 pieces moving", window);
+    board->FadeScreen();
+    MeasureFrames("and the whole screen fading", window);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-28s %ld MB\n", "peak memory", usage.ru_maxrss / 1024);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Clock::time_point start = Clock::now();
+    const QStringList arguments(argv + 1, argv + argc);
+    const QSize size = argc == 1 ? QSize(432, 864) : QSize(arguments[0].toInt(), arguments.value(1).toInt());
+    if (size.isEmpty() || argc > 3) {
+        std::fputs(kUsage, stdout);
+        return arguments == QStringList{"--help"} ? EXIT_SUCCESS : 2;
+    }
+
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Stage::PrepareProcess();
+    const QGuiApplication application(argc, argv);
+    const QTemporaryDir folder;
+    DesktopHost host;
+    App app({.dataFolder = folder.path()}, host);
+
+    Stage& window = app.Window();
+    window.resize(size);
+    window.show();
+    window.Frames().RunInRealTime();
+    WaitForFrame(window);
+    std::printf("%-28s %.0f ms\n", "from main to first frame", MillisecondsSince(start));
+
+    MeasureBoard(window);
+    MeasureWrites("writing a short setting", 20);
+    MeasureWrites("writing 200 KB", 200'000);
+}
