@@ -8,6 +8,7 @@ function(krevelon_add_scene_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;QML;LINKS")
     krevelon_add_layer(${name} SOURCES ${arg_SOURCES} LINKS ${arg_LINKS} Qt6::Quick)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # Qt's lower-case macros, such as slots and emit, would break code that knows nothing of Qt.
     target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
 
     # The generated type registration includes headers by their bare names.

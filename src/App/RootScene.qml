@@ -29,7 +29,8 @@ Item {
         }
         Label {
             width: parent.width
-            markedText: "Chess in which a capture clears\nthe <color=#FC74A6><b>rank</b></color> and the <color=#FC74A6><b>file</b></color>."
+            markedText: "Chess in which a capture clears\n"
+                + "the <color=#FC74A6><b>rank</b></color> and the <color=#FC74A6><b>file</b></color>."
             alignment: Qt.AlignHCenter
             color: "#ececec"
         }

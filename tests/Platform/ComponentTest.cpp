@@ -134,4 +134,15 @@ TEST_F(Components, APoolReusesWhatWasReturnedAndEndsItsMotion)
     EXPECT_TRUE(pool.Take<Probe>(piece, board)->IsActive());
 }
 
+TEST_F(Components, TheRootSceneFollowsTheCanvasAsItsScalerIsSet)
+{
+    stage.contentItem()->setSize({1536, 2048});
+    EXPECT_EQ(stage.RootScene()->size(), QSizeF(1440, 1920));
+    stage.Canvas().SetMatchMode(CanvasScaler::MatchMode::MatchWidthOrHeight);
+    EXPECT_EQ(stage.RootScene()->size(), QSizeF(1080, 1440));
+    stage.Canvas().SetMatch(1);
+    stage.Canvas().SetScaleFactor(2);
+    EXPECT_EQ(stage.RootScene()->size(), QSizeF(720, 960));
+}
+
 } // namespace

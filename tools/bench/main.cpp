@@ -37,7 +37,9 @@ double Percentile(std::vector<double> values, double share)
 void RunFor(std::chrono::milliseconds duration)
 {
     QEventLoop loop;
-    QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer timer;
+    timer.callOnTimeout(&loop, &QEventLoop::quit);
+    timer.start(duration);
     loop.exec();
 }
 

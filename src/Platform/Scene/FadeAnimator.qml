@@ -28,12 +28,18 @@ StateAnimator {
     AnimationState {
         name: animator.name + "_Show"
         PropertyAction { target: animator; property: "shown"; value: true }
-        NumberAnimation { target: animator; property: "progress"; to: 1; duration: animator.duration; easing.type: Easing.OutCubic }
+        NumberAnimation {
+            target: animator; property: "progress"; to: 1
+            duration: animator.duration; easing.type: Easing.OutCubic
+        }
     }
     AnimationState {
         name: animator.name + "_Hide"
         PropertyAction { target: animator; property: "shown"; value: false }
-        NumberAnimation { target: animator; property: "progress"; to: 0; duration: animator.duration; easing.type: Easing.OutCubic }
+        NumberAnimation {
+            target: animator; property: "progress"; to: 0
+            duration: animator.duration; easing.type: Easing.OutCubic
+        }
     }
     AnimationState {
         name: animator.name + "_QuickHide"

@@ -86,7 +86,7 @@ void Lifecycle::RunStartHooks()
 void Lifecycle::RunFrameHooks()
 {
     std::erase(introduced, nullptr);
-    for (std::size_t i = 0, count = introduced.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = introduced.size(); i < count; ++i) { // NOLINT(modernize-loop-convert): it grows
         Component* component = introduced[i];
         if (component && component->phase_ == Component::Phase::Started && component->isActive_)
             component->OnFrame();

@@ -97,7 +97,7 @@ void RoutineRunner::StopAll()
 void RoutineRunner::ResumeDue()
 {
     // By index: a routine may start others, which have had their step for this frame.
-    for (std::size_t i = 0, count = runs.size(); i < count; ++i)
+    for (std::size_t i = 0, count = runs.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         runs[i]->Resume();
     std::erase_if(runs, [](const auto& run) { return run->isStopped; });
 }

@@ -12,6 +12,7 @@ struct RoutineRun;
 /// A timed sequence, written as a coroutine. It does nothing until it is started, or awaited by another routine.
 /// It outlives the call that made it, so it takes its parameters by value and is never a lambda with captures.
 /// An awaited routine belongs to the one that awaits it, so a component awaits only its own.
+/// GCC 12 destroys a lambda's captures twice when it is written inside a `co_await` expression: name it first.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

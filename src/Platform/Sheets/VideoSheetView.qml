@@ -20,7 +20,8 @@ VideoSheet {
 
     Item {
         id: column
-        anchors { top: parent.top; bottom: parent.bottom; margins: Sizes.margin; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; bottom: parent.bottom; margins: Sizes.margin }
+        anchors.horizontalCenter: parent.horizontalCenter
         width: 1080 - 2 * Sizes.margin
 
         Picture {

@@ -86,19 +86,20 @@ void TestDevice::LoadScene(const QString& name)
 
 QImage TestDevice::Screenshot(const QString& name)
 {
-    const QString file = QString(SCREENS_FOLDER "/%1.png").arg(name);
+    const QString kept = QString(SCREENS_FOLDER "/%1.png").arg(name);
     // By way of a file of its own, since the same test may be running beside this one.
     const QString taken = scratch_.filePath("screen.png");
     if (!Ask("screenshot", taken).toBool())
         throw std::runtime_error("No screenshot could be taken for " + name.toStdString());
     QDir().mkpath(SCREENS_FOLDER);
-    QFile::remove(file);
-    QFile::copy(taken, file);
+    QFile::remove(kept);
+    QFile(taken).copy(kept);
     return QImage(taken);
 }
 
-void TestDevice::Advance(std::chrono::milliseconds duration)
+void TestDevice::Advance(std::chrono::milliseconds duration) const
 {
+    RequireRunning();
     for (int frame = 0; frame < FramesIn(duration); ++frame)
         RunFrame();
 }
@@ -110,8 +111,7 @@ void TestDevice::WaitUntil(const QString& what, const std::function<bool()>& con
         if (frame <= FramesIn(kFlatOut)) {
             deadline.setRemainingTime(kRealPatience);
         } else if (deadline.hasExpired() || testing::Test::HasFailure()) {
-            if (IsRunning())
-                Screenshot("gave-up-waiting");
+            Screenshot("gave-up-waiting");
             throw std::runtime_error(("Gave up waiting for " + what + ". The screen shows:\n" + Text()).toStdString());
         } else {
             std::this_thread::sleep_for(kRealFrame);
@@ -138,7 +138,15 @@ void TestDevice::WaitForText(const QString& text)
 void TestDevice::RunFrame()
 {
     for (TestDevice* device : devices)
-        device->Ask("frame");
+        if (device->IsRunning())
+            device->Ask("frame");
+}
+
+void TestDevice::RequireRunning() const
+{
+    // Or a game that quit by mistake would pass every check that something is gone.
+    if (!IsRunning())
+        throw std::runtime_error("The game is not running.");
 }
 
 TestDevice::Seen TestDevice::Look(const QString& name, QPointF at)
@@ -159,8 +167,7 @@ QJsonValue TestDevice::Ask(const char* action, const QString& text, QPointF poin
 
 QJsonValue TestDevice::Exchange(const QJsonObject& command)
 {
-    if (!process_)
-        return {};
+    RequireRunning();
     const std::optional<QJsonObject> answer = process_->Ask(command);
     if (!answer) {
         if (!std::exchange(process_, {})->Finish())

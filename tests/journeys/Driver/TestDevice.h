@@ -79,7 +79,7 @@ public:
     QString DataFolder() const { return setup_.dataFolder; }
     QString PicturesFolder() const { return scratch_.filePath("pictures"); }
 
-    static void Advance(std::chrono::milliseconds duration);
+    void Advance(std::chrono::milliseconds duration) const;
     /// Runs frames until `condition` holds: flat out at first, then at the real pace, for the sake of sockets and
     /// worker threads.
     void WaitUntil(const QString& what, const std::function<bool()>& condition);
@@ -99,6 +99,7 @@ private:
     };
 
     static void RunFrame();
+    void RequireRunning() const;
     Seen Look(const QString& name, QPointF at = kMiddle);
     QPointF WaitUntilAtRest(const QString& name, QPointF at, bool mustBeReachable);
     QJsonValue Ask(const char* action, const QString& text = {}, QPointF point = {}, qint64 number = 0);

@@ -48,7 +48,10 @@ Sampler {
                 width: 300; height: 132; radius: Sizes.radius
                 color: "#31325f"; outlineColor: "#f7e05c"; outlineWidth: 10
             }
-            Label { text: "Boom!"; fontSize: 100; bold: true; color: "#f7e05c"; outlineColor: "#141c33"; outlineWidth: 8 }
+            Label {
+                text: "Boom!"; fontSize: 100; bold: true
+                color: "#f7e05c"; outlineColor: "#141c33"; outlineWidth: 8
+            }
         }
         Picture { objectName: "bar"; width: parent.width; height: 40; radius: 20; color: "#83cee8"; fillAmount: 0.4 }
         Label {
