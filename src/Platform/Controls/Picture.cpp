@@ -81,19 +81,23 @@ void Picture::PaintBox(QPainter& painter) const
     const QTransform toPixels = painter.deviceTransform();
     const QRectF box = OnWholePixels(QRectF(0, 0, width() * fillAmount_, height()), toPixels);
     const qreal radius = std::min({radius_, box.width() / 2, box.height() / 2});
+    const qreal inset = OutlineWidth() / 2;
+    const auto draw = [&](qreal by) {
+        painter.drawRoundedRect(box.adjusted(by, by, -by, -by), radius - by, radius - by);
+    };
 
     painter.setRenderHint(QPainter::Antialiasing, radius > 0 || !IsUpright(toPixels));
     if (const QColor color = ShownColor(); color.alpha() > 0) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
-        painter.drawRoundedRect(box, radius, radius);
+        // Ending under a solid outline, the fill leaves no fringe around it.
+        draw(OutlineColor().alpha() == 255 ? inset : 0);
     }
     if (OutlineWidth() > 0) {
-        const qreal inset = OutlineWidth() / 2;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(OutlineColor(), OutlineWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+        draw(inset);
     }
 }
 

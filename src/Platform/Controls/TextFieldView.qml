@@ -35,6 +35,7 @@ TextField {
         clip: true
         verticalAlignment: TextInput.AlignVCenter
         font.pixelSize: Sizes.body
+        font.weight: Font.Medium
         maximumLength: 200
         selectByMouse: true
         selectedTextColor: color
