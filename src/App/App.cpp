@@ -1,10 +1,36 @@
 #include "App/App.h"
 
+#include "ChessCore/Game.h"
+#include "Localization/LocalizationManager.h"
 #include "Platform/Device/DeviceError.h"
+#include "Platform/Sheets/Sheet.h"
+#include "PlayerInfo/PlayerInfoController.h"
+
+namespace {
+
+SheetTexts LocalizedSheetTexts()
+{
+    return {.shareTitle = Localized("sheet_shareTitle"),
+            .copyText = Localized("sheet_copyText"),
+            .copyPicture = Localized("sheet_copyPicture"),
+            .savePicture = Localized("sheet_savePicture"),
+            .copied = Localized("sheet_copied"),
+            .savedAs = Localized("sheet_savedAs"),
+            .saveFailed = Localized("sheet_saveFailed"),
+            .close = Localized("sheet_close"),
+            .videoTitle = Localized("sheet_videoTitle"),
+            .videoHint = Localized("sheet_videoHint"),
+            .rewardEarned = Localized("sheet_rewardEarned")};
+}
+
+} // namespace
 
 App::App(const Options& options, Host& host) : device_(options.dataFolder, host)
 {
     stage_.setTitle("Krevelon");
     if (!stage_.OpenRootScene("RootScene"))
         throw DeviceError("The first scene could not be loaded. Is every package of packages.txt installed?");
+
+    Sheet::Texts() = LocalizedSheetTexts();
+    Game::ChosenStrength = [] { return PlayerInfoController::Controller->GetIALevel(); };
 }

@@ -1,8 +1,13 @@
 import QtQuick
+import Krevelon.Localization
 import Krevelon.Platform
+import Krevelon.PlayerInfo
 
 // Stays loaded for the whole run. Screens are loaded over its children, and under those with a z above 0.
 Item {
+    LocalizationManager {}
+    PlayerInfoController {}
+
     Picture { anchors.fill: parent; color: "#353769" }
 
     Column {
@@ -27,17 +32,16 @@ Item {
             fontSize: 132
             bold: true
         }
-        Label {
+        LocalizedText {
             width: parent.width
-            markedText: "Chess in which a capture clears\n"
-                + "the <color=#FC74A6><b>rank</b></color> and the <color=#FC74A6><b>file</b></color>."
+            key: "app_tagline"
             alignment: Qt.AlignHCenter
             color: "#ececec"
         }
     }
-    Label {
+    LocalizedText {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 * Sizes.margin }
-        text: "There is nothing to play in this build yet."
+        key: "app_nothingToPlay"
         color: "#99ececec"
         fontSize: Sizes.caption
     }

@@ -1,5 +1,6 @@
 #include "Platform/Device/SettingsStore.h"
 #include "Foundation/Log.h"
+#include "Support/KillMidway.h"
 #include "Support/QtPrinting.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -66,41 +66,19 @@ QString GameText(int move)
     return QString::number(move).repeated(5000);
 }
 
-/// Saves move after move, and tells the pipe of each once the write has returned.
-[[noreturn]] void WriteForEver(const QString& path, int pipe)
-{
-    SettingsStore store(path);
-    for (int move = store.GetInt("move") + 1;; ++move) {
-        store.AllOrNothing([&] {
-            store.SetInt("move", move);
-            store.SetString("game", GameText(move));
-        });
-        if (write(pipe, &move, sizeof move) < 0)
-            _exit(EXIT_FAILURE);
-    }
-}
-
 TEST_F(Settings, AKillInMidWriteLosesNothingThatReturnedAndSplitsNoGroup)
 {
     for (int round = 0; round < 25; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            close(ends[0]);
-            WriteForEver(path, ends[1]);
-        }
-        close(ends[1]);
-
-        int returned = 0;
-        EXPECT_GT(read(ends[0], &returned, sizeof returned), 0);
-        usleep(round * 700);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        while (read(ends[0], &returned, sizeof returned) > 0) {
-        }
-        close(ends[0]);
+        const int returned = KillMidway(std::chrono::microseconds(round * 700), [&](const ReportStep& report) {
+            SettingsStore store(path);
+            for (int move = store.GetInt("move") + 1;; ++move) {
+                store.AllOrNothing([&] {
+                    store.SetInt("move", move);
+                    store.SetString("game", GameText(move));
+                });
+                report(move);
+            }
+        });
 
         const SettingsStore store(path);
         ASSERT_GE(store.GetInt("move"), returned);

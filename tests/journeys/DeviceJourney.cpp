@@ -67,6 +67,7 @@ TEST(Devices, AMistakeInASceneFailsTheJourney)
     EXPECT_NONFATAL_FAILURE(device.Tap("picture"), "Missing picture \"nowhere\"");
     EXPECT_NONFATAL_FAILURE(device.Tap("sound"), "Missing sound \"nothing\"");
     EXPECT_NONFATAL_FAILURE(device.Tap("script"), "NoSuchHandler");
+    EXPECT_NONFATAL_FAILURE(device.LoadScene("UntranslatedScene"), "Missing text \"Default_Guest\"");
     EXPECT_NONFATAL_FAILURE(device.LoadScene("AbsentScene"), "There is no scene \"AbsentScene\"");
 }
 

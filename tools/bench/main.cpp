@@ -2,37 +2,25 @@
 #include "BenchBoard.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Scene/Scenes.h"
+#include "ProfileBench.h"
+#include "Timing.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame, the frame rate, the load at
-rest, memory, and the settings store. Without a display it draws off screen.
+rest, memory, and saving and loading the profile. Without a display it draws off screen.
 )";
 constexpr auto kStretch = 4s;
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-}
 
 void RunFor(std::chrono::milliseconds duration)
 {
@@ -66,18 +54,6 @@ void MeasureFrames(const char* what, Stage& window)
     const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     std::printf("%-28s %5.1f frames/s, p99 gap %5.1f ms, %5.1f%% of a core\n", what,
                 static_cast<double>(gaps.size()) / seconds, Percentile(gaps, 0.99), 100 * cpuSeconds / seconds);
-}
-
-void MeasureWrites(const char* what, qsizetype length)
-{
-    std::vector<double> times;
-    for (int write = 0; write < 1000; ++write) {
-        const QString value(length, QChar('a' + write % 26));
-        const Clock::time_point start = Clock::now();
-        Device::Current().Settings().SetString(what, value);
-        times.push_back(MillisecondsSince(start));
-    }
-    std::printf("%-28s p50 %.2f ms, p99 %.2f ms\n", what, Percentile(times, 0.5), Percentile(times, 0.99));
 }
 
 void MeasureBoard(Stage& window)
@@ -130,6 +106,5 @@ int main(int argc, char** argv)
     std::printf("%-28s %.0f ms\n", "from main to first frame", MillisecondsSince(start));
 
     MeasureBoard(window);
-    MeasureWrites("writing a short setting", 20);
-    MeasureWrites("writing 200 KB", 200'000);
+    MeasureProfile(folder.filePath("bench.sqlite"));
 }

@@ -24,6 +24,8 @@ public:
     int GetInt(const QString& key, int missing = 0) const { return Get(key, missing); }
     bool GetBool(const QString& key, bool missing = false) const { return Get(key, missing); }
 
+    /// The value must be one of the three types below.
+    void Set(const QString& key, const QVariant& value);
     void SetString(const QString& key, const QString& value) { Set(key, value); }
     void SetInt(const QString& key, int value) { Set(key, value); }
     void SetBool(const QString& key, bool value) { Set(key, value); }
@@ -39,7 +41,6 @@ private:
         return value.metaType() == QMetaType::fromType<T>() ? value.value<T>() : missing;
     }
 
-    void Set(const QString& key, const QVariant& value);
     void Save();
 
     QString path_;

@@ -1,6 +1,7 @@
 #include "journeys/Puppet/Puppet.h"
 
 #include "Foundation/Log.h"
+#include "Localization/LocalizationManager.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Device/WallClock.h"
 #include "Platform/Scene/Defect.h"
@@ -15,7 +16,9 @@
 Puppet::Puppet()
     : logListener_(Log::Listen(
           [this](Log::Level, std::string_view line) { Note(log_, QString::fromStdString(std::string(line))); })),
-      defectListener_(Defect::Listen([this](const QString& what) { Note(defects_, what); }))
+      defectListener_(Defect::Listen([this](const QString& what) { Note(defects_, what); })),
+      missingTextListener_(LocalizationManager::DidMissKey.Subscribe(
+          [](const QString& key) { Defect::Report("Missing text \"" + key + '"'); }))
 {}
 
 void Puppet::Start(const Options& options, const QJsonObject& setup)

@@ -33,6 +33,7 @@ private:
     QStringList defects_;
     Subscription logListener_;
     Subscription defectListener_;
+    Subscription missingTextListener_;
 
     RecordingHost host_;
     std::optional<App> app_;

@@ -1,0 +1,9 @@
+#include "Localization/LocalizedText.h"
+
+#include "Localization/LocalizationManager.h"
+
+void LocalizedText::componentComplete()
+{
+    SetMarkedText(Localized(key_));
+    Label::componentComplete();
+}

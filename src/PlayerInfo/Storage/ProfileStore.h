@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Device/SettingsStore.h"
+#include "PlayerInfo/PlayerData.h"
+
+/// Keeps a PlayerData in the settings store, one key for each field.
+class ProfileStore {
+public:
+    /// Loads the profile into `data`, or on the first launch writes that as it is.
+    ProfileStore(SettingsStore& settings, PlayerData& data);
+    ~ProfileStore();
+
+    /// Writes the keys of these fields of the profile: all of them or, after a kill, none.
+    template <typename... Fields>
+    void Save(const Fields&... fields)
+    {
+        Together([&] { (SaveField(&fields), ...); });
+    }
+
+    template <typename Field>
+    void Set(Field& field, std::type_identity_t<Field> value)
+    {
+        field = std::move(value);
+        Save(field);
+    }
+
+    /// The same for everything that `changes` saves.
+    void Together(const std::function<void()>& changes) { settings_.AllOrNothing(changes); }
+
+private:
+    struct Key;
+
+    static std::vector<Key> KeysOf(PlayerData& data);
+    void LoadPlayerData();
+    void SavePlayerData();
+    void SaveField(const void* field);
+    void KeepDamaged(const QString& name, const QVariant& stored, const char* fault);
+
+    SettingsStore& settings_;
+    std::vector<Key> keys_;
+};
