@@ -5,7 +5,7 @@
 
 #include <optional>
 
-/// The shipped SVG drawings, named by their path in assets/art/ without the ending, such as "platform/close".
+/// The shipped SVG drawings, named by their path in assets/art/ without the ending, such as "icons/close".
 namespace Art {
 
 /// The drawing's own size; none when it is missing or broken.

@@ -22,7 +22,7 @@ TapArea {
     Picture {
         id: cross
         anchors { fill: parent; margins: 32 }
-        source: "platform/close"
+        source: "icons/close"
         color: parent.sheet.colors.text
     }
 }

@@ -45,7 +45,7 @@ VideoSheet {
             Picture {
                 anchors { fill: parent; margins: 18 }
                 visible: sheet.ended
-                source: "platform/check"
+                source: "icons/check"
                 color: sheet.colors.background
             }
         }

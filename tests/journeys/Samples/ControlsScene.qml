@@ -41,8 +41,8 @@ Sampler {
         Row {
             spacing: Sizes.gap
 
-            Picture { objectName: "mask"; width: 132; height: 132; source: "platform/close"; color: "#00ff80" }
-            Picture { width: 132; height: 132; source: "platform/check"; color: "#83cee8"; rotation: 20; alpha: 0.5 }
+            Picture { objectName: "mask"; width: 132; height: 132; source: "icons/close"; color: "#00ff80" }
+            Picture { width: 132; height: 132; source: "icons/check"; color: "#83cee8"; rotation: 20; alpha: 0.5 }
             Picture {
                 objectName: "outlined"
                 width: 300; height: 132; radius: Sizes.radius
