@@ -26,6 +26,10 @@ TestDevice::TestDevice(DeviceSetup setup) : setup_(std::move(setup))
 {
     if (setup_.dataFolder.isEmpty())
         setup_.dataFolder = scratch_.filePath("data");
+    if (!setup_.isFirstLaunch)
+        WithProfile([this](PlayerInfoController& profile) { SkipFirstLaunch(profile, setup_.theme); });
+    if (setup_.profile)
+        WithProfile(setup_.profile);
     Start();
     devices.push_back(this);
 }
@@ -63,6 +67,12 @@ void TestDevice::Restart()
 {
     Quit();
     Start();
+}
+
+void TestDevice::WithProfile(const ProfileAction& action)
+{
+    Quit();
+    WithStoredProfile(setup_.dataFolder, action);
 }
 
 void TestDevice::SetDate(const QDateTime& now)

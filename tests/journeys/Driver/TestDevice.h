@@ -2,6 +2,7 @@
 
 #include "Support/QtPrinting.h"
 #include "journeys/Driver/PuppetProcess.h"
+#include "journeys/Driver/StoredProfile.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -21,7 +22,10 @@ struct DeviceSetup {
     QSize windowSize{432, 864};
     bool usesTouch = false;
     int seed = 1;
-    QStringList arguments{}; ///< further options of the game
+    QStringList arguments{};    ///< further options of the game
+    bool isFirstLaunch = false; ///< otherwise the player is past the course and the username screen
+    int theme = 0;              ///< of such a player
+    ProfileAction profile{};    ///< prepares the profile further, before the game starts
 };
 
 /// The real game in a process of its own, without a display, played as a player would.
@@ -43,6 +47,9 @@ public:
     /// Quits, if it is running, and starts again on the same data; the clock goes on from where it was.
     void Restart();
     bool IsRunning() const { return process_ != nullptr; }
+
+    /// Quits, if it is running, and reads or changes the stored profile. Start goes on from there.
+    void WithProfile(const ProfileAction& action);
 
     void SetDate(const QDateTime& now);
     void Resize(QSize windowSize);

@@ -1,0 +1,31 @@
+import QtQuick
+import Krevelon.Platform
+import Krevelon.Shell
+
+ButtonText {
+    id: button
+
+    property alias fontSize: label.fontSize
+    property alias radius: face.radius
+    // For an outlined button: give it the colour of what lies behind as its fill, and colour this.
+    readonly property alias outline: ring
+
+    implicitWidth: 420
+    implicitHeight: Sizes.buttonHeight
+    tinted: face.fill
+    bkgImage: face.fill
+    textLabel: label
+
+    FilledButtonFace {
+        id: face
+
+        Picture { id: ring; anchors.fill: parent; radius: face.radius; color: "transparent"; outlineWidth: 4 }
+        ButtonLabel {
+            id: label
+            anchors { fill: parent; leftMargin: Sizes.gap; rightMargin: Sizes.gap; topMargin: 12; bottomMargin: 12 }
+            text: button.title
+            // A long title takes a second line rather than turn tiny.
+            maxLines: 2
+        }
+    }
+}
