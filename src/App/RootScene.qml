@@ -2,11 +2,15 @@ import QtQuick
 import Krevelon.Localization
 import Krevelon.Platform
 import Krevelon.PlayerInfo
+import Krevelon.Shell
 
 // Stays loaded for the whole run. Screens are loaded over its children, and under those with a z above 0.
 Item {
     LocalizationManager {}
     PlayerInfoController {}
+    AvatarManager {}
+    RankImageManager {}
+    EmojiManager {}
 
     Picture { anchors.fill: parent; color: "#353769" }
 

@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <map>
 
 namespace Art {
 namespace {
 
 constexpr qsizetype kCacheBytes = qsizetype{8} << 20;
+constexpr QChar kLayerSeparator = u'+';
 
 struct Rendering {
     QString name;
@@ -41,8 +43,10 @@ QSvgRenderer& Drawing(const QString& name)
 
 std::optional<QSizeF> SizeOf(const QString& name)
 {
-    const QSvgRenderer& drawing = Drawing(name);
-    return drawing.isValid() ? std::optional(drawing.viewBoxF().size()) : std::nullopt;
+    const QStringList layers = name.split(kLayerSeparator);
+    if (!std::ranges::all_of(layers, &QSvgRenderer::isValid, Drawing))
+        return std::nullopt;
+    return Drawing(layers.first()).viewBoxF().size();
 }
 
 QImage Render(const QString& name, QSize pixels, std::optional<QRgb> color)
@@ -55,7 +59,8 @@ QImage Render(const QString& name, QSize pixels, std::optional<QRgb> color)
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    Drawing(name).render(&painter);
+    for (const QString& layer : name.split(kLayerSeparator))
+        Drawing(layer).render(&painter);
     if (color) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), QColor(*color));

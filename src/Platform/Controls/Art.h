@@ -6,6 +6,7 @@
 #include <optional>
 
 /// The shipped SVG drawings, named by their path in assets/art/ without the ending, such as "icons/close".
+/// Names joined by "+" are one drawing in layers, the lowest first.
 namespace Art {
 
 /// The drawing's own size; none when it is missing or broken.

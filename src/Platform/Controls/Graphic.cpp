@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QSGRenderNode>
 
+#include <cmath>
+
 /// Lends the software renderer's painter to the item. That renderer runs on the main thread.
 class Graphic::Node : public QSGRenderNode {
 public:
@@ -14,6 +16,7 @@ public:
     {
         rect_ = graphic_->PaintedRect();
         isOpaque_ = graphic_->IsOpaque();
+        cache_ = {};
         markDirty(DirtyMaterial);
     }
 
@@ -36,13 +39,40 @@ public:
         painter.setTransform(matrix()->toTransform());
         painter.setOpacity(inheritedOpacity());
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        graphic_->Paint(painter);
+        if (graphic_->isCached_)
+            PaintFromCache(painter);
+        else
+            graphic_->Paint(painter);
     }
 
 private:
+    void PaintFromCache(QPainter& painter)
+    {
+        const qreal pixelsPerUnit = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+        if (pixelsPerUnit == 0 || rect_.isEmpty())
+            return;
+        // By doubling, something that grows is painted anew only once or twice on its way.
+        if (cache_.width() < rect_.width() * pixelsPerUnit)
+            FillCache(std::exp2(std::ceil(std::log2(pixelsPerUnit))));
+        painter.drawImage(rect_, cache_);
+    }
+
+    void FillCache(qreal pixelsPerUnit)
+    {
+        const QSizeF pixels = rect_.size() * pixelsPerUnit;
+        cache_ = QImage(qCeil(pixels.width()), qCeil(pixels.height()), QImage::Format_ARGB32_Premultiplied);
+        cache_.fill(Qt::transparent);
+        QPainter painter(&cache_);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(cache_.width() / rect_.width(), cache_.height() / rect_.height());
+        painter.translate(-rect_.topLeft());
+        graphic_->Paint(painter);
+    }
+
     QPointer<const Graphic> graphic_;
     QRectF rect_;
     bool isOpaque_ = false;
+    QImage cache_;
 };
 
 Graphic::Graphic(QQuickItem* parent) : QQuickItem(parent)

@@ -14,6 +14,8 @@ class Graphic : public QQuickItem {
     Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY lookChanged)
     Q_PROPERTY(QColor outlineColor READ OutlineColor WRITE SetOutlineColor NOTIFY lookChanged)
     Q_PROPERTY(qreal outlineWidth MEMBER outlineWidth_ NOTIFY lookChanged)
+    /// For what zooms or spins: it is painted once and then stretched, which is much cheaper and a little softer.
+    Q_PROPERTY(bool cached MEMBER isCached_ NOTIFY lookChanged)
 
 public:
     explicit Graphic(QQuickItem* parent = nullptr);
@@ -54,4 +56,5 @@ private:
     QColor tint_ = Qt::white;
     QColor outlineColor_ = Qt::transparent;
     qreal outlineWidth_ = 0;
+    bool isCached_ = false;
 };

@@ -1,0 +1,80 @@
+import QtQuick
+import Krevelon.Platform
+import Krevelon.Shell
+
+// As large as a square of the board, and draws up to two squares beyond it. It turns itself, through `rotation`.
+PieceExplode {
+    id: explode
+
+    component Move: NumberAnimation { property: "scale"; easing.type: Easing.OutCubic }
+
+    width: 135
+    height: width
+    shapes: shards.children
+    burst: star
+    textLabel: word
+    textPanel: word
+    animator: StateAnimator {
+        AnimationState {
+            name: "PieceExplode_1"
+
+            SequentialAnimation {
+                // Large enough from the start to hide the piece as it goes.
+                Move { target: star; from: 0.55; to: 1.2; duration: 90 }
+                Move { target: star; to: 0.95; duration: 160 }
+                Move { target: star; to: 1; duration: 370; easing.type: Easing.Linear }
+                Move { target: star; to: 0; duration: 220; easing.type: Easing.InBack }
+            }
+            SequentialAnimation {
+                Move { target: glare; from: 0.8; to: 0.9; duration: 60 }
+                Move { target: glare; to: 0; duration: 130; easing.type: Easing.InQuad }
+            }
+            Move { target: wave; from: 0.3; to: 1; duration: 380 }
+            NumberAnimation { target: wave; property: "opacity"; from: 1; to: 0; duration: 380 }
+            NumberAnimation { target: shards; property: "progress"; from: 0; to: 1; duration: 1100 }
+            SequentialAnimation {
+                Move { target: word; from: 0; to: 0; duration: 70 }
+                Move { target: word; to: 1; duration: 220; easing { type: Easing.OutBack; overshoot: 3 } }
+                PauseAnimation { duration: 390 }
+                Move { target: word; to: 0; duration: 200; easing.type: Easing.InBack }
+            }
+        }
+    }
+
+    Picture {
+        id: wave
+        anchors.centerIn: parent
+        width: 330
+        height: width
+        source: "burst/wave"
+        color: star.color
+        opacity: 0
+        cached: true
+    }
+    Shards { id: shards; anchors.centerIn: parent; fall: 70; down: 90 - explode.rotation }
+    Picture {
+        id: star
+        anchors.centerIn: parent
+        width: 190
+        height: width
+        source: "burst/star"
+        scale: 0
+        visible: scale > 0
+        cached: true
+
+        Picture { id: glare; anchors.fill: parent; source: "burst/star"; scale: 0; visible: scale > 0; cached: true }
+    }
+    Label {
+        id: word
+        anchors.centerIn: parent
+        width: 136
+        alignment: Qt.AlignHCenter
+        fontSize: 42
+        bold: true
+        maxLines: 1
+        outlineWidth: 6
+        scale: 0
+        visible: scale > 0
+        cached: true
+    }
+}
