@@ -1,0 +1,290 @@
+#include "Server/Net/DatabaseOps.h"
+
+#include "Wire/Tree.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <variant>
+
+namespace DatabaseOps {
+namespace {
+
+using Status = WriteOutcome::Status;
+
+ReadOutcome ReadRefused(ReadOutcome::Status status, std::string reason)
+{
+    ReadOutcome outcome;
+    outcome.status = status;
+    outcome.reason = std::move(reason);
+    return outcome;
+}
+
+ReadOutcome ReadValue(Dictionary value)
+{
+    ReadOutcome outcome;
+    outcome.value = std::move(value);
+    return outcome;
+}
+
+struct Refusal {
+    Status status;
+    std::string reason;
+};
+
+Dictionary Assemble(const std::vector<StoredChild>& children)
+{
+    Dictionary map = Dictionary::object();
+    for (const auto& child : children)
+        map[child.key] = child.value;
+    return Tree::Normalized(std::move(map));
+}
+
+bool HoldsRecords(const Place& place)
+{
+    return place.kind == Place::Kind::Collection && place.what != nullptr;
+}
+
+/// The records that one write touches, each with its value before and after.
+class Plan {
+public:
+    explicit Plan(Store& store) : store_(store) {}
+
+    /// Nothing on success.
+    std::optional<Refusal> Set(const Path& path, Dictionary value)
+    {
+        const Place place = Rules::Locate(path);
+        switch (place.kind) {
+        case Place::Kind::Unknown:
+            return Refusal{Status::Denied, path.ToString() + " is not in the database"};
+        case Place::Kind::Collection:
+            if (!HoldsRecords(place))
+                return Refusal{Status::Denied, path.ToString() + " is written only record by record"};
+            return SetEach(path, Tree::AsMap(Tree::Normalized(std::move(value))));
+        case Place::Kind::Record:
+        case Place::Kind::InsideRecord:
+            Tree::Put(EntryOf(place).after, place.record.Below(path), std::move(value));
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    /// Sets each child that `update` names by its relative path.
+    std::optional<Refusal> Update(const Path& path, const Dictionary& update)
+    {
+        if (!update.is_object())
+            return Refusal{Status::Malformed, "an update must be a map"};
+        for (const auto& [relative, value] : update.items()) {
+            Path target;
+            try {
+                target = path.Child(relative);
+            } catch (const PathError& error) {
+                return Refusal{Status::Malformed, error.what()};
+            }
+            if (auto refused = Set(target, value))
+                return refused;
+        }
+        return std::nullopt;
+    }
+
+    /// Replaces a collection's records with those of `value`.
+    std::optional<Refusal> ReplaceCollection(const Path& collection, const Dictionary& current, Dictionary value)
+    {
+        const Dictionary replacement = Tree::AsMap(Tree::Normalized(std::move(value)));
+        const Dictionary existing = Tree::AsMap(current);
+        if (existing.is_object())
+            for (const auto& [key, child] : existing.items())
+                if (!replacement.is_object() || !replacement.contains(key))
+                    if (auto refused = Set(collection.Child(key), nullptr))
+                        return refused;
+        return SetEach(collection, replacement);
+    }
+
+    /// Checks every changed record against the rules, then writes them all; nothing if any is refused.
+    std::variant<Refusal, std::vector<RecordChange>> Commit(const std::string& uid, std::int64_t now)
+    {
+        std::vector<RecordChange> changes;
+        for (auto& key : order_) {
+            Entry& entry = entries_.at(key);
+            Tree::FillServerTime(entry.after, now);
+            Tree::Normalize(entry.after);
+            if (Tree::Fingerprint(entry.after) == Tree::Fingerprint(entry.before) || Rules::IsDiscarded(entry.place))
+                continue;
+            const Lookup lookup = [this](const Path& record) { return Current(record); };
+            if (const Verdict verdict = Rules::CanWrite(uid, entry.place, entry.before, entry.after, lookup); !verdict)
+                return Refusal{Status::Denied, verdict.reason};
+            changes.push_back({entry.place.record, entry.after});
+        }
+        for (const auto& change : changes) {
+            if (change.value.is_null()) {
+                store_.RemoveRecord(change.record);
+            } else {
+                std::vector<IndexEntry> index;
+                for (auto& [child, value] : Rules::IndexOf(Rules::Locate(change.record), change.value))
+                    index.push_back({child, std::move(value)});
+                store_.PutRecord(change.record, change.value, index);
+            }
+        }
+        return changes;
+    }
+
+private:
+    struct Entry {
+        Place place;
+        Dictionary before;
+        Dictionary after;
+    };
+
+    std::optional<Refusal> SetEach(const Path& collection, const Dictionary& children)
+    {
+        if (children.is_null())
+            return std::nullopt;
+        if (!children.is_object())
+            return Refusal{Status::Malformed, collection.ToString() + " holds records, not a single value"};
+        for (const auto& [key, child] : children.items()) {
+            if (const auto fault = Path::KeyFault(key); !fault.empty())
+                return Refusal{Status::Malformed, fault};
+            if (auto refused = Set(collection.Child(key), child))
+                return refused;
+        }
+        return std::nullopt;
+    }
+
+    Entry& EntryOf(const Place& place)
+    {
+        const std::string key = place.record.ToString();
+        auto found = entries_.find(key);
+        if (found == entries_.end()) {
+            Dictionary before = store_.Record(place.record).value_or(nullptr);
+            found = entries_.emplace(key, Entry{place, before, before}).first;
+            order_.push_back(key);
+        }
+        return found->second;
+    }
+
+    Dictionary Current(const Path& record)
+    {
+        if (const auto found = entries_.find(record.ToString()); found != entries_.end())
+            return found->second.after;
+        return store_.Record(record).value_or(nullptr);
+    }
+
+    Store& store_;
+    std::map<std::string, Entry> entries_;
+    std::vector<std::string> order_;
+};
+
+WriteOutcome Refused(const Refusal& refusal)
+{
+    WriteOutcome outcome;
+    outcome.status = refusal.status;
+    outcome.reason = refusal.reason;
+    return outcome;
+}
+
+/// The value that a transaction's function must have seen, if the player may see it.
+std::variant<Refusal, Dictionary> TransactionTarget(Store& store, const std::string& uid, const Path& path)
+{
+    ReadOutcome read = Read(store, uid, path);
+    if (read.status != ReadOutcome::Status::Read)
+        return Refusal{read.status == ReadOutcome::Status::Denied ? Status::Denied : Status::Malformed, read.reason};
+    return std::move(read.value);
+}
+
+WriteOutcome Transaction(Store& store, Plan& plan, const WriteRequest& request)
+{
+    auto target = TransactionTarget(store, request.uid, request.path);
+    if (auto* refused = std::get_if<Refusal>(&target))
+        return Refused(*refused);
+    Dictionary& current = std::get<Dictionary>(target);
+    if (Tree::Fingerprint(current) != request.base) {
+        WriteOutcome conflict;
+        conflict.status = Status::Conflict;
+        conflict.current = std::move(current);
+        return conflict;
+    }
+
+    std::optional<Refusal> refused;
+    if (request.transactionUpdates)
+        refused = plan.Update(request.path, request.value);
+    else if (HoldsRecords(Rules::Locate(request.path)))
+        refused = plan.ReplaceCollection(request.path, current, request.value);
+    else
+        refused = plan.Set(request.path, request.value);
+    return refused ? Refused(*refused) : WriteOutcome{};
+}
+
+} // namespace
+
+WriteOutcome Write(Store& store, const WriteRequest& request, std::int64_t now)
+{
+    if (!request.writeId.empty() && store.WasApplied(request.uid, request.writeId))
+        return {};
+
+    Plan plan(store);
+    WriteOutcome outcome;
+    switch (request.kind) {
+    case WriteRequest::Kind::Set: {
+        const Place place = Rules::Locate(request.path);
+        if (place.kind == Place::Kind::Collection)
+            return Refused({Status::Denied, request.path.ToString() + " is written only record by record"});
+        if (auto refused = plan.Set(request.path, request.value))
+            return Refused(*refused);
+        break;
+    }
+    case WriteRequest::Kind::Update:
+        if (auto refused = plan.Update(request.path, request.value))
+            return Refused(*refused);
+        break;
+    case WriteRequest::Kind::Transaction:
+        outcome = Transaction(store, plan, request);
+        if (outcome.status != Status::Applied)
+            return outcome;
+        break;
+    }
+
+    auto committed = plan.Commit(request.uid, now);
+    if (auto* refused = std::get_if<Refusal>(&committed))
+        return Refused(*refused);
+    outcome.changes = std::move(std::get<std::vector<RecordChange>>(committed));
+    if (!request.writeId.empty())
+        store.NoteApplied(request.uid, request.writeId, now);
+    return outcome;
+}
+
+ReadOutcome Read(Store& store, const std::string& uid, const Path& path)
+{
+    const Place place = Rules::Locate(path);
+    switch (place.kind) {
+    case Place::Kind::Unknown:
+        return ReadRefused(ReadOutcome::Status::Denied, path.ToString() + " is not in the database");
+    case Place::Kind::Collection:
+        if (const Verdict verdict = Rules::CanReadCollection(uid, path); !verdict)
+            return ReadRefused(ReadOutcome::Status::Denied, verdict.reason);
+        return ReadValue(Assemble(store.Children(path)));
+    case Place::Kind::Record:
+    case Place::Kind::InsideRecord:
+        break;
+    }
+    const Dictionary record = store.Record(place.record).value_or(nullptr);
+    if (const Verdict verdict = Rules::CanRead(uid, place, record); !verdict)
+        return ReadRefused(ReadOutcome::Status::Denied, verdict.reason);
+    return ReadValue(Tree::At(record, place.record.Below(path)));
+}
+
+ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, const Protocol::Query& query)
+{
+    const Place place = Rules::Locate(collection);
+    if (!HoldsRecords(place))
+        return ReadRefused(ReadOutcome::Status::Denied, collection.ToString() + " can't be queried");
+    if (const Verdict verdict = Rules::CanReadCollection(uid, collection); !verdict)
+        return ReadRefused(ReadOutcome::Status::Denied, verdict.reason);
+    if (!Rules::IsIndexed(collection, query.orderBy))
+        return ReadRefused(ReadOutcome::Status::Malformed,
+                           collection.ToString() + " can't be ordered by " + query.orderBy);
+    ReadOutcome outcome;
+    outcome.children = store.Query(collection, query);
+    return outcome;
+}
+
+} // namespace DatabaseOps

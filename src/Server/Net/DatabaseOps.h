@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Server/Data/Store.h"
+#include "Server/Rules/Rules.h"
+#include "Wire/Dictionary.h"
+#include "Wire/Path.h"
+#include "Wire/Protocol.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The new value of one record, null when it is gone: what listeners hear of.
+struct RecordChange {
+    Path record;
+    Dictionary value;
+};
+
+/// A write as the server received it, checked for form but not yet against the data.
+struct WriteRequest {
+    enum class Kind { Set, Update, Transaction };
+
+    Kind kind = Kind::Set;
+    std::string uid;
+    std::string writeId;
+    Path path;
+    /// Set: the new value. Update: a map of relative paths to values. Transaction: the new value or the update.
+    Dictionary value;
+    bool transactionUpdates = false; ///< a transaction's value is a map of changed children
+    std::string base;                ///< a transaction's fingerprint of the value that its function saw
+};
+
+struct WriteOutcome {
+    enum class Status { Applied, Denied, Malformed, Conflict };
+
+    Status status = Status::Applied;
+    std::string reason;
+    Dictionary current; ///< for a conflict: the value as it stands
+    std::vector<RecordChange> changes;
+};
+
+struct ReadOutcome {
+    enum class Status { Read, Denied, Malformed };
+
+    Status status = Status::Read;
+    std::string reason;
+    Dictionary value;                  ///< a plain read
+    std::vector<StoredChild> children; ///< a query's answer, in order
+};
+
+/// The database's operations, as they run on the store's thread inside a batch: each checks the access rules against
+/// the data as it stands and either changes everything it names or nothing.
+namespace DatabaseOps {
+
+WriteOutcome Write(Store& store, const WriteRequest& request, std::int64_t now);
+
+ReadOutcome Read(Store& store, const std::string& uid, const Path& path);
+ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, const Protocol::Query& query);
+
+} // namespace DatabaseOps
