@@ -1,0 +1,74 @@
+#include "ServerProcess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+ServerProcess::ServerProcess(Setup setup) : setup_(std::move(setup)), port_(FreePort()) {}
+
+ServerProcess::~ServerProcess()
+{
+    if (process_ && process_->state() != QProcess::NotRunning)
+        Kill();
+}
+
+QString ServerProcess::Program()
+{
+    return KREVELON_SERVER_PROGRAM;
+}
+
+quint16 ServerProcess::FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QUrl ServerProcess::Url() const
+{
+    return QUrl(QString("ws://127.0.0.1:%1").arg(port_));
+}
+
+void ServerProcess::Start()
+{
+    process_ = std::make_unique<QProcess>();
+    process_->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments{"--data-dir", folder_.path(), "--port", QString::number(port_), "--hash-memory", "8"};
+    if (!setup_.postgresUrl.isEmpty())
+        arguments << "--database" << setup_.postgresUrl;
+    arguments << setup_.extraArguments;
+    process_->start(Program(), arguments);
+    ASSERT_TRUE(process_->waitForStarted(5000)) << "krevelon-server did not start";
+
+    const QDeadlineTimer deadline(20000);
+    while (!output_.contains("Listening on") && !deadline.hasExpired()) {
+        if (process_->state() == QProcess::NotRunning)
+            break;
+        process_->waitForReadyRead(100);
+        output_ += QString::fromUtf8(process_->readAll());
+    }
+    ASSERT_TRUE(output_.contains("Listening on")) << "krevelon-server did not listen:\n" << output_.toStdString();
+    QObject::connect(process_.get(), &QProcess::readyRead, process_.get(),
+                     [this] { output_ += QString::fromUtf8(process_->readAll()); });
+}
+
+void ServerProcess::Kill()
+{
+    process_->kill();
+    process_->waitForFinished(5000);
+    output_ += QString::fromUtf8(process_->readAll());
+}
+
+int ServerProcess::Terminate()
+{
+    process_->terminate();
+    const QDeadlineTimer deadline(15000);
+    while (process_->state() != QProcess::NotRunning && !deadline.hasExpired())
+        process_->waitForFinished(50);
+    output_ += QString::fromUtf8(process_->readAll());
+    return process_->state() == QProcess::NotRunning && process_->exitStatus() == QProcess::NormalExit
+               ? process_->exitCode()
+               : -1;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+/// A krevelon-server of the test's own, on a free port of loopback, in a folder that goes with it.
+class ServerProcess {
+public:
+    struct Setup {
+        QString postgresUrl; ///< empty: SQLite in its folder
+        QStringList extraArguments;
+    };
+
+    explicit ServerProcess(Setup setup = {});
+    ~ServerProcess();
+
+    /// Starts it and waits until it listens. Fails the test when it does not.
+    void Start();
+    /// SIGKILL: nothing is finished.
+    void Kill();
+    /// SIGTERM, and waits; its exit status.
+    int Terminate();
+
+    QUrl Url() const;
+    quint16 Port() const { return port_; }
+    QString DataFolder() const { return folder_.path(); }
+    QString Output() const { return output_; }
+
+    static QString Program();
+    static quint16 FreePort();
+
+private:
+    Setup setup_;
+    QTemporaryDir folder_;
+    quint16 port_;
+    std::unique_ptr<QProcess> process_;
+    QString output_;
+};

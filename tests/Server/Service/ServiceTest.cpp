@@ -1,0 +1,204 @@
+#include "Databases.h"
+#include "Records.h"
+#include "ServerProcess.h"
+#include "TestClient.h"
+
+#include "Wire/Tree.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+enum class Database { SQLite, PostgreSQL };
+
+std::string NameOf(const ::testing::TestParamInfo<Database>& info)
+{
+    return info.param == Database::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+class Service : public ::testing::TestWithParam<Database> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Database::PostgreSQL) {
+            if (Databases::PostgresServer().isEmpty())
+                GTEST_SKIP() << "no PostgreSQL: run the tests through ./test";
+            database_ = Databases::FreshPostgres();
+        }
+        server_ = StartServer();
+    }
+
+    std::unique_ptr<ServerProcess> StartServer()
+    {
+        auto server = std::make_unique<ServerProcess>(ServerProcess::Setup{.postgresUrl = database_});
+        server->Start();
+        return server;
+    }
+
+    std::unique_ptr<TestClient> SignedIn(const std::string& name, const ServerProcess* server = nullptr)
+    {
+        auto client = std::make_unique<TestClient>((server ? *server : *server_).Url());
+        client->SignUp(name);
+        return client;
+    }
+
+    QString database_;
+    std::unique_ptr<ServerProcess> server_;
+};
+
+INSTANTIATE_TEST_SUITE_P(On, Service, ::testing::Values(Database::SQLite, Database::PostgreSQL), NameOf);
+
+Dictionary JoinUpdate(const std::string& uid)
+{
+    return {{"blackInfo", Records::Player(uid, "Black")}, {"state", 2}};
+}
+
+} // namespace
+
+TEST_P(Service, AWriteIsReadBackAndHeardByItsListenersInOrder)
+{
+    auto ana = SignedIn("ana");
+    auto bea = SignedIn("bea");
+    const std::string match = "multiplayer/private/" + bea->Uid() + "/m1";
+    ASSERT_TRUE(Accepted(ana->Set(match, Records::PrivateMatch(ana->Uid(), bea->Uid()))));
+
+    const Dictionary listening = bea->Ask({{"op", "db.listen"}, {"path", match + "/currentMove"}, {"tag", "move"}});
+    ASSERT_TRUE(Accepted(listening));
+    EXPECT_EQ(listening["value"]["move"], "e2 e4");
+    EXPECT_TRUE(listening["value"]["timestamp"].is_number_integer()) << "the server's clock fills the time";
+
+    ASSERT_TRUE(Accepted(bea->Update(match + "/currentMove", Records::Move("e7 e5", 0))));
+    ASSERT_TRUE(Accepted(ana->Update(match + "/currentMove", Records::Move("g1 f3", 1))));
+    for (const char* expected : {"e7 e5", "g1 f3"}) {
+        const auto event = bea->NextEvent();
+        ASSERT_TRUE(event);
+        EXPECT_EQ((*event)["tag"], "move");
+        EXPECT_EQ((*event)["value"]["move"], expected);
+    }
+    EXPECT_EQ(ana->Get(match + "/currentMove/move")["value"], "g1 f3");
+}
+
+TEST_P(Service, StrangersAreRefusedAndNobodyElseNotices)
+{
+    auto ana = SignedIn("ana");
+    auto bea = SignedIn("bea");
+    auto eve = SignedIn("eve");
+    const std::string match = "multiplayer/private/" + bea->Uid() + "/m1";
+    ASSERT_TRUE(Accepted(ana->Set(match, Records::PrivateMatch(ana->Uid(), bea->Uid()))));
+    ASSERT_TRUE(Accepted(bea->Ask({{"op", "db.listen"}, {"path", match}, {"tag", "m"}})));
+
+    EXPECT_TRUE(Refused(eve->Get(match), "denied"));
+    EXPECT_TRUE(Refused(eve->Update(match + "/currentMove", Records::Move("e7 e5", 0)), "denied"));
+    EXPECT_TRUE(Refused(eve->Set("players/" + ana->Uid(), Records::Player(ana->Uid(), "Ana")), "denied"));
+    EXPECT_TRUE(Refused(eve->Set("secrets/x", 1), "denied"));
+    TestClient nobody(server_->Url());
+    EXPECT_TRUE(Refused(nobody.Get("players/" + ana->Uid()), "not-signed-in"));
+
+    EXPECT_FALSE(bea->NextEvent(std::chrono::milliseconds(300))) << "the refused write reached a listener";
+    EXPECT_TRUE(Accepted(bea->Update(match + "/currentMove", Records::Move("e7 e5", 0))));
+}
+
+TEST_P(Service, OnlyOneOfRacingJoinersGetsTheMatch)
+{
+    auto white = SignedIn("white");
+    const std::string match = "multiplayer/matches-0/race";
+    ASSERT_TRUE(Accepted(white->Set(match, Records::PublicMatch(white->Uid()))));
+    const std::string base = Tree::Fingerprint(white->Get(match)["value"]);
+
+    std::vector<std::unique_ptr<TestClient>> joiners;
+    std::vector<int> asked;
+    for (int i = 0; i < 8; ++i)
+        joiners.push_back(SignedIn("joiner" + std::to_string(i)));
+    for (auto& joiner : joiners)
+        asked.push_back(joiner->Send(
+            {{"op", "db.transaction"}, {"path", match}, {"base", base}, {"update", JoinUpdate(joiner->Uid())}}));
+
+    int winners = 0;
+    for (std::size_t i = 0; i < joiners.size(); ++i) {
+        const Dictionary answer = joiners[i]->Await(asked[i]);
+        ASSERT_TRUE(Accepted(answer));
+        if (answer["committed"].get<bool>())
+            ++winners;
+        else
+            EXPECT_EQ(answer["value"]["state"], 2) << "a loser sees the match as joined";
+    }
+    EXPECT_EQ(winners, 1);
+}
+
+TEST_P(Service, EveryAcknowledgedWriteSurvivesAKill)
+{
+    auto ana = SignedIn("ana");
+    constexpr int kWrites = 300;
+    std::vector<int> asked;
+    for (int i = 0; i < kWrites; ++i)
+        asked.push_back(ana->Send({{"op", "db.set"},
+                                   {"path", "leaderboards/daily/0" + std::to_string(1000000 + i) + "/" + ana->Uid()},
+                                   {"value", {{"userId", ana->Uid()}, {"username", "ana"}, {"score", i + 1}}}}));
+    // Kill while the answers come in, so that some writes are answered and others are not.
+    ASSERT_TRUE(Accepted(ana->Await(asked[kWrites / 3])));
+    server_->Kill();
+    ana->Pump(std::chrono::milliseconds(300));
+    std::vector<int> acknowledged;
+    for (int i = 0; i < kWrites; ++i) {
+        const Dictionary answer = ana->Await(asked[static_cast<std::size_t>(i)], std::chrono::milliseconds(0));
+        if (answer.is_object() && answer.value("ok", false))
+            acknowledged.push_back(i);
+    }
+    ASSERT_FALSE(acknowledged.empty());
+
+    server_->Start();
+    auto reader = SignedIn("reader");
+    for (const int i : acknowledged) {
+        const Dictionary score =
+            reader->Get("leaderboards/daily/0" + std::to_string(1000000 + i) + "/" + ana->Uid() + "/score");
+        ASSERT_TRUE(Accepted(score));
+        EXPECT_EQ(score["value"], i + 1) << "write " << i << " was acknowledged and lost";
+    }
+}
+
+TEST_P(Service, AWriteSentAgainIsAppliedOnce)
+{
+    auto ana = SignedIn("ana");
+    const std::string report = "reports/" + ana->Uid();
+    const Dictionary first = {{"op", "db.set"}, {"path", report}, {"value", {{"name", "ana"}, {"numReports", 1}}},
+                              {"write", "same"}};
+    ASSERT_TRUE(Accepted(ana->Ask(first)));
+    ASSERT_TRUE(Accepted(ana->Ask({{"op", "db.set"}, {"path", report + "/numReports"}, {"value", 2}, {"write", "next"}})));
+    EXPECT_TRUE(Accepted(ana->Ask(first))) << "an answer lost and asked again";
+    EXPECT_EQ(ana->Get(report + "/numReports")["value"], 2);
+}
+
+TEST_P(Service, GarbageLeavesItServingEveryoneElse)
+{
+    auto ana = SignedIn("ana");
+    const std::string path = "players/" + ana->Uid();
+    ASSERT_TRUE(Accepted(ana->Ask({{"op", "db.listen"}, {"path", path}, {"tag", "me"}})));
+
+    const QString garbage[] = {
+        "not json at all", "{\"op\": 5}", "[]", "{\"id\": 1, \"op\": \"db.set\"}",
+        "{\"id\": 2, \"op\": \"db.set\", \"path\": \"a//b\", \"value\": 1, \"write\": \"w\"}",
+        "{\"id\": 3, \"op\": \"db.get\", \"path\": \"players\", \"query\": {\"orderBy\": \"secret\"}}",
+        QString(100000, '['), QString("{\"id\": 4, \"op\": \"db.set\", \"path\": \"x\", \"value\": \"%1\"}")
+                                  .arg(QString(200000, 'x')),
+        QString::fromLatin1("\xff\xfe{\x01\"id\""),
+    };
+    for (const QString& text : garbage) {
+        TestClient attacker(server_->Url());
+        attacker.SignUp("mallory");
+        attacker.SendRaw(text);
+        attacker.Pump(std::chrono::milliseconds(50));
+    }
+    TestClient flooder(server_->Url());
+    flooder.SignUp("flood");
+    for (int i = 0; i < 2000; ++i)
+        flooder.Send({{"op", "db.get"}, {"path", "players/x"}});
+    flooder.Pump(std::chrono::milliseconds(300));
+
+    ASSERT_TRUE(Accepted(ana->Set(path, Records::Player(ana->Uid(), "Ana"))));
+    const auto event = ana->NextEvent();
+    ASSERT_TRUE(event) << server_->Output().toStdString();
+    EXPECT_EQ((*event)["value"]["name"], "Ana");
+}
