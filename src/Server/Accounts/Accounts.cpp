@@ -19,7 +19,7 @@ void Accounts::Create(std::string_view email, std::string_view password, AuthAns
 
     const bool accepted =
         hasher_.Hash(secret->Text(), [this, email = address->Text(), answer](std::optional<std::string> hash) {
-            if (!hash)
+            if (!hash) // out of memory: as good as a full pool
                 return answer(AuthCode::TooManyAttempts);
             AddAccount({Secrets::RandomId(kUidLength), email, *hash}, answer);
         });
