@@ -1,0 +1,156 @@
+#include "load/Moves.h"
+
+#include "load/Crowd.h"
+#include "load/Failure.h"
+#include "load/Server.h"
+#include "load/Worker.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cstdio>
+#include <map>
+
+namespace Load {
+namespace {
+
+constexpr auto kPoll = std::chrono::milliseconds(20);
+constexpr auto kMemoryEvery = std::chrono::milliseconds(250);
+
+/// One thread's players.
+struct Share {
+    Worker worker;
+    std::unique_ptr<Crowd> crowd;
+
+    ~Share()
+    {
+        worker.Run([this] { crowd.reset(); });
+    }
+};
+using Shares = std::vector<std::unique_ptr<Share>>;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Keeps the main thread's own events going, such as those of the server's process.
+bool WaitUntil(const std::function<bool()>& done, Clock::duration limit, const std::function<void()>& meanwhile)
+{
+    const Clock::time_point deadline = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(kPoll.count());
+        meanwhile();
+    }
+    return true;
+}
+
+int Sum(const Shares& shares, std::atomic<int> Progress::*count)
+{
+    int sum = 0;
+    for (const auto& share : shares)
+        sum += (share->crowd->Tally().*count).load();
+    return sum;
+}
+
+Shares Spread(const MovesPlan& plan)
+{
+    const std::string runTag = std::to_string(QRandomGenerator::global()->bounded(1'000'000'000));
+    const int pairs = plan.players / 2;
+    Shares shares;
+    for (int k = 0, firstPair = 0; k < plan.threads; ++k) {
+        const int endPair = pairs * (k + 1) / plan.threads;
+        const CrowdPlan crowd{.server = plan.server,
+                              .firstPlayer = 2 * firstPair,
+                              .players = 2 * (endPair - firstPair),
+                              .movesPerSecond = static_cast<double>(plan.rate) * (endPair - firstPair) / pairs,
+                              .runTag = runTag};
+        auto& share = *shares.emplace_back(std::make_unique<Share>());
+        share.worker.Run([&share, crowd] { share.crowd = std::make_unique<Crowd>(crowd); });
+        firstPair = endPair;
+    }
+    return shares;
+}
+
+void Post(Shares& shares, void (Crowd::*step)())
+{
+    for (auto& share : shares)
+        share->worker.Post([crowd = share->crowd.get(), step] { (crowd->*step)(); });
+}
+
+void ReportTroubles(Shares& shares)
+{
+    std::map<std::string, int> troubles;
+    for (auto& share : shares)
+        share->worker.Run([&] {
+            for (const auto& [what, count] : share->crowd->Troubles())
+                troubles[what] += count;
+        });
+    for (const auto& [what, count] : troubles)
+        std::fprintf(stderr, "  %6d x %s\n", count, what.c_str());
+}
+
+} // namespace
+
+MovesReport PlayMoves(const MovesPlan& plan)
+{
+    const auto checkServer = [&plan] {
+        if (!plan.serverRunning())
+            throw LoadError("the server stopped during the run");
+    };
+    Shares shares = Spread(plan);
+
+    const Clock::time_point signingUp = Clock::now();
+    Post(shares, &Crowd::SignUp);
+    const auto allAnswered = [&] {
+        return Sum(shares, &Progress::signedUp) + Sum(shares, &Progress::refused) == plan.players;
+    };
+    if (!WaitUntil(allAnswered, std::chrono::seconds(60) + plan.players * std::chrono::milliseconds(10), checkServer))
+        throw LoadError("sign-ups did not finish: " + std::to_string(Sum(shares, &Progress::signedUp)) + " of " +
+                        std::to_string(plan.players));
+    std::fprintf(stderr, "signed up %d players in %.1f s, %d refused\n", Sum(shares, &Progress::signedUp),
+                 SecondsSince(signingUp), Sum(shares, &Progress::refused));
+    if (Sum(shares, &Progress::signedUp) < 2)
+        throw LoadError("too few players signed up to play");
+
+    const Clock::time_point starting = Clock::now();
+    Post(shares, &Crowd::Play);
+    if (!WaitUntil([&] { return Sum(shares, &Progress::ready) == plan.players / 2; }, std::chrono::seconds(120),
+                   checkServer))
+        throw LoadError("the matches were not all made within 120 s");
+    std::fprintf(stderr, "made %d matches in %.1f s\n", plan.players / 2, SecondsSince(starting));
+
+    MovesReport report;
+    const Clock::time_point from = Clock::now();
+    const Clock::time_point to = from + std::chrono::seconds(plan.seconds);
+    Clock::time_point nextSample = from;
+    WaitUntil([&] { return Clock::now() >= to; }, std::chrono::seconds(plan.seconds + 1),
+              [&] {
+                  checkServer();
+                  if (plan.serverPid && Clock::now() >= nextSample) {
+                      nextSample += kMemoryEvery;
+                      if (const auto megabytes = ResidentMegabytes(*plan.serverPid))
+                          report.peakMegabytes = std::max(report.peakMegabytes.value_or(0), *megabytes);
+                  }
+              });
+
+    Post(shares, &Crowd::StopMoving);
+    WaitUntil([&] { return Sum(shares, &Progress::outstanding) == 0; }, kLostAfter + std::chrono::milliseconds(500),
+              [] {});
+    if (const int dropped = Sum(shares, &Progress::dropped))
+        std::fprintf(stderr, "the server closed %d links\n", dropped);
+
+    std::vector<MoveRecord> moves;
+    for (auto& share : shares)
+        share->worker.Run(
+            [&] { moves.insert(moves.end(), share->crowd->Moves().begin(), share->crowd->Moves().end()); });
+    ReportTroubles(shares);
+    report.figures = Summarize(moves, from, to);
+    return report;
+}
+
+} // namespace Load
