@@ -5,6 +5,7 @@
 #include "Wire/Protocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>

@@ -1,0 +1,65 @@
+#include "Server/Data/PostgresUrl.h"
+#include "Server/Data/SqlStore.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+namespace {
+
+// How long a writer waits for another process's lock on the SQLite file.
+constexpr int kBusyMilliseconds = 5000;
+
+template <typename Steps>
+std::unique_ptr<Store> Opening(const std::string& where, Steps steps)
+{
+    try {
+        return steps();
+    } catch (const StoreError& error) {
+        throw StoreError("Can't open " + where + ": " + error.what() + ".");
+    }
+}
+
+void UseWriteAheadLog(SqlConnection& connection)
+{
+    QString mode;
+    Statement(connection, "PRAGMA journal_mode=WAL").Read({}, [&](const QSqlQuery& row) {
+        mode = row.value(0).toString();
+    });
+    if (mode != "wal")
+        throw StoreError("SQLite keeps no write-ahead log there, but a " + mode.toStdString() + " journal");
+}
+
+std::unique_ptr<Store> OpenSqlite(const std::string& folder)
+{
+    if (folder.empty())
+        throw StoreError("Can't open the database: no data folder was given.");
+    const QString path = QDir(QString::fromStdString(folder)).filePath("krevelon.db");
+    return Opening("the database " + path.toStdString(), [&] {
+        if (!QDir().mkpath(QString::fromStdString(folder)))
+            throw StoreError("its folder can't be made");
+        auto connection = std::make_unique<SqlConnection>(SqlConnection::Settings{
+            "QSQLITE", path, {}, -1, {}, {}, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyMilliseconds)});
+        UseWriteAheadLog(*connection);
+        // Every commit is on disk when it returns, as the server's answers promise.
+        connection->Execute("PRAGMA synchronous=FULL");
+        PrepareSchema(*connection, Dialect::Sqlite());
+        return std::make_unique<SqlStore>(std::move(connection), Dialect::Sqlite());
+    });
+}
+
+std::unique_ptr<Store> OpenPostgres(const std::string& url)
+{
+    const PostgresAddress address = PostgresAddress::Parse(url);
+    return Opening(address.Describe(), [&] {
+        auto connection = std::make_unique<SqlConnection>(address.Settings());
+        PrepareSchema(*connection, Dialect::Postgres());
+        return std::make_unique<SqlStore>(std::move(connection), Dialect::Postgres());
+    });
+}
+
+} // namespace
+
+std::unique_ptr<Store> Store::Open(const StoreAddress& address)
+{
+    return address.postgresUrl.empty() ? OpenSqlite(address.dataFolder) : OpenPostgres(address.postgresUrl);
+}

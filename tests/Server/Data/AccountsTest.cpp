@@ -1,0 +1,72 @@
+#include "Server/Data/StoreFixture.h"
+
+using testing::Optional;
+
+namespace {
+
+const Account kAna{"uidAna", "ana@example.org", "$argon2id$ana"};
+const Account kBo{"uidBo", "bo@example.org", "$argon2id$bo"};
+
+} // namespace
+
+TEST_P(StoreTest, RemembersAppliedWritesUntilTold)
+{
+    store_->Begin();
+    store_->NoteApplied("u1", "old", 1000);
+    store_->NoteApplied("u1", "new", 2000);
+    store_->NoteApplied("u1", "new", 2500); // sent again
+    store_->Commit();
+    EXPECT_TRUE(store_->WasApplied("u1", "old"));
+    EXPECT_FALSE(store_->WasApplied("u2", "old")) << "a write is its writer's";
+
+    store_->Begin();
+    store_->ForgetAppliedBefore(2000);
+    store_->Commit();
+    EXPECT_FALSE(store_->WasApplied("u1", "old"));
+    EXPECT_TRUE(store_->WasApplied("u1", "new"));
+}
+
+TEST_P(StoreTest, KeepsOneAccountForEachEmail)
+{
+    store_->Begin();
+    EXPECT_TRUE(store_->AddAccount(kAna, 1));
+    EXPECT_TRUE(store_->AddAccount(kBo, 1));
+    EXPECT_FALSE(store_->AddAccount({"uidOther", kAna.email, "$argon2id$other"}, 2));
+    store_->Commit();
+
+    const auto ana = store_->AccountByEmail(kAna.email);
+    ASSERT_TRUE(ana);
+    EXPECT_EQ(ana->uid, kAna.uid);
+    EXPECT_EQ(ana->passwordHash, kAna.passwordHash);
+    EXPECT_EQ(store_->AccountById(kBo.uid).value().email, kBo.email);
+    EXPECT_FALSE(store_->AccountById("uidOther"));
+    EXPECT_FALSE(store_->AccountByEmail("nobody@example.org"));
+}
+
+TEST_P(StoreTest, MovesAnAccountToAnEmailThatNoOtherHas)
+{
+    store_->Begin();
+    store_->AddAccount(kAna, 1);
+    store_->AddAccount(kBo, 1);
+    EXPECT_FALSE(store_->SetEmail(kAna.uid, kBo.email));
+    EXPECT_TRUE(store_->SetEmail(kAna.uid, kAna.email)) << "one's own e-mail is no other's";
+    EXPECT_TRUE(store_->SetEmail(kAna.uid, "ana@example.net"));
+    store_->Commit();
+
+    EXPECT_FALSE(store_->AccountByEmail(kAna.email));
+    EXPECT_EQ(store_->AccountByEmail("ana@example.net").value().uid, kAna.uid);
+    EXPECT_EQ(store_->AccountById(kBo.uid).value().email, kBo.email);
+}
+
+TEST_P(StoreTest, FindsSessionsAndDevicesByTheirHashes)
+{
+    store_->Begin();
+    store_->AddSession("tokenHash1", kAna.uid, 1);
+    store_->AddDevice("device1", "secretHash1", 1);
+    store_->Commit();
+
+    EXPECT_THAT(store_->SessionAccount("tokenHash1"), Optional(kAna.uid));
+    EXPECT_FALSE(store_->SessionAccount("tokenHash2"));
+    EXPECT_THAT(store_->DeviceSecretHash("device1"), Optional(std::string("secretHash1")));
+    EXPECT_FALSE(store_->DeviceSecretHash("device2"));
+}
