@@ -3,6 +3,7 @@
 #include "Platform/Device/DataFolder.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
 const char* const Options::kUsage = R"(Usage: krevelon [options]
 
@@ -10,6 +11,7 @@ Chess in which a capture clears the rank and the file.
 
   --data-dir DIR  keep the player's data in DIR; each folder is a device of its own
                   (default: krevelon in $XDG_DATA_HOME, or in ~/.local/share)
+  --server URL    play online on the server at URL, such as ws://127.0.0.1:47810
   --version       print the version
   -h, --help      print this text
 )";
@@ -17,12 +19,13 @@ Chess in which a capture clears the rank and the file.
 Options Options::Parse(int argc, char** argv)
 {
     const QCommandLineOption dataDir("data-dir", {}, "DIR", DataFolder::StandardPath());
+    const QCommandLineOption server("server", {}, "URL");
     const QCommandLineOption version("version");
     const QCommandLineOption help(QStringList{"h", "help"});
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({dataDir, version, help});
+    parser.addOptions({dataDir, server, version, help});
     if (!parser.parse(QStringList(argv, argv + argc)))
         throw UsageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -30,6 +33,12 @@ Options Options::Parse(int argc, char** argv)
     if (parser.value(dataDir).isEmpty())
         throw UsageError("'--data-dir' needs a folder.");
 
-    return {
-        .dataFolder = parser.value(dataDir), .wantsHelp = parser.isSet(help), .wantsVersion = parser.isSet(version)};
+    const QUrl serverUrl(parser.value(server), QUrl::StrictMode);
+    if (parser.isSet(server) && (!serverUrl.isValid() || (serverUrl.scheme() != "ws" && serverUrl.scheme() != "wss")))
+        throw UsageError("'--server' needs a URL that begins ws:// or wss://.");
+
+    return {.dataFolder = parser.value(dataDir),
+            .serverAddress = parser.value(server),
+            .wantsHelp = parser.isSet(help),
+            .wantsVersion = parser.isSet(version)};
 }

@@ -14,6 +14,7 @@ struct Options {
     static const char* const kUsage;
 
     QString dataFolder;
+    QString serverAddress{}; ///< empty: the shipped one
     bool wantsHelp = false;
     bool wantsVersion = false;
 

@@ -173,7 +173,9 @@ Server::Server(const ServerOptions& options)
 
 Server::~Server()
 {
-    for (Connection* connection : connections_)
+    // Taken out first: a connection that goes tells the server, which must not then be walking the set.
+    const auto connections = std::exchange(connections_, {});
+    for (Connection* connection : connections)
         delete connection;
 }
 
@@ -235,7 +237,8 @@ void Server::Stop(std::function<void()> done)
         if (inFlight_ > 0 && Now() < deadline)
             return;
         waiting->stop();
-        for (Connection* connection : connections_)
+        // A copy: a connection that closes leaves the set at once.
+        for (Connection* connection : std::vector(connections_.begin(), connections_.end()))
             connection->Close("the server stops");
         QTimer::singleShot(200, this, done);
     });

@@ -25,7 +25,8 @@ protected:
             GTEST_SKIP() << "no PostgreSQL: run the tests through ./test";
         database_ = Databases::FreshPostgres();
         for (auto& server : servers_) {
-            server = std::make_unique<ServerProcess>(ServerProcess::Setup{.postgresUrl = database_});
+            server =
+                std::make_unique<ServerProcess>(ServerProcess::Setup{.postgresUrl = database_, .extraArguments = {}});
             server->Start();
         }
     }

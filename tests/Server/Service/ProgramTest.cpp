@@ -10,12 +10,12 @@
 
 namespace {
 
-struct Run {
+struct Finished {
     int status;
     QString output;
 };
 
-Run RunServer(const QStringList& arguments)
+Finished RunServer(const QStringList& arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -48,7 +48,7 @@ TEST(ServerProgram, RefusesToStartWithOneClearLine)
          ""},
     };
     for (const auto& c : cases) {
-        const Run run = RunServer(c.arguments);
+        const Finished run = RunServer(c.arguments);
         EXPECT_NE(run.status, 0) << c.what;
         EXPECT_EQ(run.output.count('\n'), 0) << c.what << ":\n" << run.output.toStdString();
         EXPECT_TRUE(run.output.contains(c.says)) << c.what << ": " << run.output.toStdString();

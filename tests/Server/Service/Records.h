@@ -11,15 +11,19 @@ namespace Records {
 
 inline Dictionary Player(const std::string& uid, const std::string& name)
 {
-    return {{"userId", ""},  {"userAuthId", uid}, {"userToken", ""},    {"name", name},  {"numWin", 0},
+    return {{"userId", ""}, {"userAuthId", uid}, {"userToken", ""},  {"name", name}, {"numWin", 0},
             {"numLose", 0}, {"numGames", 0},     {"avatarColor", 1}, {"levelXP", 0}};
 }
 
 /// `color` is the side to move next.
 inline Dictionary Move(const std::string& move, int color)
 {
-    return {{"move", move}, {"offerDraw", false}, {"color", color},
-            {"pieceName", 0}, {"message", -1},    {"result", 0},
+    return {{"move", move},
+            {"offerDraw", false},
+            {"color", color},
+            {"pieceName", 0},
+            {"message", -1},
+            {"result", 0},
             {"timestamp", ServerTimestamp()}};
 }
 

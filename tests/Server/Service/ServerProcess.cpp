@@ -33,6 +33,7 @@ QUrl ServerProcess::Url() const
 
 void ServerProcess::Start()
 {
+    output_.clear();
     process_ = std::make_unique<QProcess>();
     process_->setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments{"--data-dir", folder_.path(), "--port", QString::number(port_), "--hash-memory", "8"};

@@ -33,7 +33,8 @@ protected:
 
     std::unique_ptr<ServerProcess> StartServer()
     {
-        auto server = std::make_unique<ServerProcess>(ServerProcess::Setup{.postgresUrl = database_});
+        auto server =
+            std::make_unique<ServerProcess>(ServerProcess::Setup{.postgresUrl = database_, .extraArguments = {}});
         server->Start();
         return server;
     }
@@ -163,10 +164,11 @@ TEST_P(Service, AWriteSentAgainIsAppliedOnce)
 {
     auto ana = SignedIn("ana");
     const std::string report = "reports/" + ana->Uid();
-    const Dictionary first = {{"op", "db.set"}, {"path", report}, {"value", {{"name", "ana"}, {"numReports", 1}}},
-                              {"write", "same"}};
+    const Dictionary first = {
+        {"op", "db.set"}, {"path", report}, {"value", {{"name", "ana"}, {"numReports", 1}}}, {"write", "same"}};
     ASSERT_TRUE(Accepted(ana->Ask(first)));
-    ASSERT_TRUE(Accepted(ana->Ask({{"op", "db.set"}, {"path", report + "/numReports"}, {"value", 2}, {"write", "next"}})));
+    ASSERT_TRUE(
+        Accepted(ana->Ask({{"op", "db.set"}, {"path", report + "/numReports"}, {"value", 2}, {"write", "next"}})));
     EXPECT_TRUE(Accepted(ana->Ask(first))) << "an answer lost and asked again";
     EXPECT_EQ(ana->Get(report + "/numReports")["value"], 2);
 }
@@ -178,11 +180,14 @@ TEST_P(Service, GarbageLeavesItServingEveryoneElse)
     ASSERT_TRUE(Accepted(ana->Ask({{"op", "db.listen"}, {"path", path}, {"tag", "me"}})));
 
     const QString garbage[] = {
-        "not json at all", "{\"op\": 5}", "[]", "{\"id\": 1, \"op\": \"db.set\"}",
+        "not json at all",
+        "{\"op\": 5}",
+        "[]",
+        "{\"id\": 1, \"op\": \"db.set\"}",
         "{\"id\": 2, \"op\": \"db.set\", \"path\": \"a//b\", \"value\": 1, \"write\": \"w\"}",
         "{\"id\": 3, \"op\": \"db.get\", \"path\": \"players\", \"query\": {\"orderBy\": \"secret\"}}",
-        QString(100000, '['), QString("{\"id\": 4, \"op\": \"db.set\", \"path\": \"x\", \"value\": \"%1\"}")
-                                  .arg(QString(200000, 'x')),
+        QString(100000, '['),
+        QString("{\"id\": 4, \"op\": \"db.set\", \"path\": \"x\", \"value\": \"%1\"}").arg(QString(200000, 'x')),
         QString::fromLatin1("\xff\xfe{\x01\"id\""),
     };
     for (const QString& text : garbage) {

@@ -26,9 +26,10 @@ TestClient::TestClient(const QUrl& server)
 {
     QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
         Dictionary message = Dictionary::parse(text.toStdString());
-        if (message.contains("id") && message["id"].is_number_integer())
-            answers_[message["id"].get<int>()] = std::move(message);
-        else
+        if (message.contains("id") && message["id"].is_number_integer()) {
+            const int id = message["id"].get<int>();
+            answers_[id] = std::move(message);
+        } else
             events_.push_back(std::move(message));
     });
     socket_.open(server);
@@ -58,9 +59,10 @@ Dictionary TestClient::Await(int id, std::chrono::milliseconds wait)
 
 void TestClient::SignUp(const std::string& name)
 {
-    const Dictionary answer = Ask({{"op", "auth.create"},
-                                   {"email", name + "-" + std::to_string(reinterpret_cast<quintptr>(this)) + "@test"},
-                                   {"password", "secret-" + name}});
+    static int signedUp = 0;
+    const std::string email =
+        name + "-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++signedUp) + "@test";
+    const Dictionary answer = Ask({{"op", "auth.create"}, {"email", email}, {"password", "secret-" + name}});
     ASSERT_TRUE(Accepted(answer));
     uid_ = answer["uid"].get<std::string>();
 }

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QWebSocket>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <deque>
 #include <map>
