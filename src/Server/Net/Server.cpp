@@ -589,10 +589,13 @@ void Server::HeardFromCluster(const std::string& payload)
             for (const auto& record : records)
                 changes->push_back({record, store.Record(record).value_or(nullptr)});
         },
-        [this, changes](std::uint64_t work, bool committed) {
-            if (committed)
-                for (const auto& change : *changes)
-                    listeners_.Dispatch(work, change);
+        [this, changes, payload](std::uint64_t work, bool committed) {
+            if (!committed) {
+                QTimer::singleShot(500, this, [this, payload] { HeardFromCluster(payload); });
+                return;
+            }
+            for (const auto& change : *changes)
+                listeners_.Dispatch(work, change);
         });
 }
 
@@ -620,8 +623,11 @@ void Server::Resynchronise()
                 reread.read = DatabaseOps::Read(store, reread.uid, reread.path);
         },
         [this, rereads](std::uint64_t, bool committed) {
-            if (!committed)
+            // The store's own connection may have been lost with the feed's: try again once it is back.
+            if (!committed) {
+                QTimer::singleShot(500, this, [this] { Resynchronise(); });
                 return;
+            }
             for (const auto& reread : *rereads) {
                 if (!connections_.contains(reread.connection))
                     continue;

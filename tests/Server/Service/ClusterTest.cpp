@@ -112,11 +112,11 @@ TEST_F(Cluster, AListenerCatchesUpAfterItsServerLostTheDatabase)
 
     CutTheDatabaseOff();
     // Written while the listener's server may not hear the database: it must catch up once it does again.
-    Dictionary answer;
-    for (int attempt = 0; attempt < 50 && !answer.value("ok", false); ++attempt) {
+    // The writer's own server may need a moment to reach the database again too.
+    Dictionary answer = ana->Update(path, {{"name", "Ana Maria"}});
+    for (int attempt = 0; attempt < 50 && !Accepted(answer); ++attempt) {
+        ana->Pump(std::chrono::milliseconds(100));
         answer = ana->Update(path, {{"name", "Ana Maria"}});
-        if (!answer.value("ok", false))
-            ana->Pump(std::chrono::milliseconds(100));
     }
     ASSERT_TRUE(Accepted(answer));
     const auto event = bea->NextEvent(std::chrono::seconds(15));
