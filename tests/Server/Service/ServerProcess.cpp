@@ -12,6 +12,8 @@ ServerProcess::~ServerProcess()
 {
     if (process_ && process_->state() != QProcess::NotRunning)
         Kill();
+    // A sanitizer's report is a fault of the server's, whatever the test saw of it.
+    EXPECT_FALSE(output_.contains("Sanitizer")) << output_.toStdString();
 }
 
 QString ServerProcess::Program()
