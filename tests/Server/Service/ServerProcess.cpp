@@ -35,6 +35,7 @@ QUrl ServerProcess::Url() const
 
 void ServerProcess::Start()
 {
+    EXPECT_FALSE(output_.contains("Sanitizer")) << output_.toStdString();
     output_.clear();
     process_ = std::make_unique<QProcess>();
     process_->setProcessChannelMode(QProcess::MergedChannels);
