@@ -30,33 +30,37 @@ void ListIfNumbered(Dictionary& map)
 {
     if (!map.is_object() || map.empty())
         return;
+    // Found by position rather than looked up by key: a map's lookup is a linear search, and levels run to thousands.
     const std::size_t count = map.size();
-    for (const auto& [key, child] : map.items()) {
+    std::vector<Dictionary*> byIndex(count);
+    for (auto& [key, child] : map.items()) {
         const auto index = IndexOf(key);
         if (!index || *index >= count)
             return;
+        byIndex[*index] = &child;
     }
     Dictionary list = Dictionary::array();
-    for (std::size_t i = 0; i < count; ++i)
-        list.push_back(std::move(map[std::to_string(i)]));
+    list.get_ref<Dictionary::array_t&>().reserve(count);
+    for (Dictionary* child : byIndex)
+        list.push_back(std::move(*child));
     map = std::move(list);
 }
 
 void WriteCanonical(const Dictionary& value, std::string& out)
 {
     if (value.is_object()) {
-        std::vector<const std::string*> keys;
-        keys.reserve(value.size());
+        std::vector<std::pair<const std::string*, const Dictionary*>> children;
+        children.reserve(value.size());
         for (const auto& [key, child] : value.items())
-            keys.push_back(&key);
-        std::sort(keys.begin(), keys.end(), [](const auto* a, const auto* b) { return *a < *b; });
+            children.emplace_back(&key, &child);
+        std::sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
         out += '{';
-        for (const auto* key : keys) {
+        for (const auto& [key, child] : children) {
             if (out.back() != '{')
                 out += ',';
             out += Dictionary(*key).dump();
             out += ':';
-            WriteCanonical(value.at(*key), out);
+            WriteCanonical(*child, out);
         }
         out += '}';
     } else if (value.is_array()) {
@@ -79,8 +83,11 @@ Dictionary AsMap(const Dictionary& value)
     if (!value.is_array())
         return value;
     Dictionary map = Dictionary::object();
+    auto& children = map.get_ref<Dictionary::object_t&>();
+    children.reserve(value.size());
+    // Each key is new, so the search for an old one that inserting by key makes would only cost time.
     for (std::size_t i = 0; i < value.size(); ++i)
-        map[std::to_string(i)] = value[i];
+        children.Container::emplace_back(std::to_string(i), value[i]);
     return map;
 }
 
