@@ -11,6 +11,7 @@
 #include <optional>
 
 class CloudConnection;
+struct Reply;
 
 /// How a request to an online service ended.
 struct Completion {
@@ -104,6 +105,9 @@ public:
     void KeepSynced(bool keep);
 
 private:
+    void Write(std::string_view op, Dictionary value, Done done);
+    void Ask(Dictionary message, std::function<void(const Reply&)> answer);
+
     std::shared_ptr<CloudConnection> connection_;
     Path path_;
 };

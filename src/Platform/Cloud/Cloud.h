@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Platform/Cloud/CloudAuth.h"
+#include "Platform/Cloud/CloudDatabase.h"
+#include "Platform/Cloud/CloudOptions.h"
+#include "Platform/Cloud/CloudPush.h"
+#include "Platform/Cloud/RemoteSettings.h"
+
+/// The online clients, sharing one connection to the game's server.
+class CloudClients {
+public:
+    CloudClients(const CloudOptions& options, SettingsStore& settings, CredentialStore& credentials,
+                 QLocale::Language language);
+    /// Every request that has not completed fails as cancelled.
+    ~CloudClients();
+
+    DatabaseReference Root() const { return {connection_, Path()}; }
+    CloudConnection& Connection() { return *connection_; }
+    CloudAuth& Auth() { return auth_; }
+    CloudPush& Push() { return push_; }
+    RemoteSettings& Settings() { return settings_; }
+
+private:
+    std::shared_ptr<CloudConnection> connection_;
+    std::unique_ptr<DesktopNotifier> ownNotifier_;
+    CloudAuth auth_;
+    CloudPush push_;
+    RemoteSettings settings_;
+};
+
+/// The game's online clients, for the main thread.
+namespace Cloud {
+
+/// Starts them, on the current device's stores, and connects. Once a run.
+void Start(const CloudOptions& options);
+void Stop();
+
+/// The game's "internet reachable": the link to its server is up.
+bool IsConnected();
+DatabaseReference Root();
+CloudAuth& Auth();
+CloudPush& Push();
+RemoteSettings& Settings();
+
+/// The database needs nothing of the device, so this answers later, always with true.
+void CheckDependencies(std::function<void(bool isAvailable)> done);
+
+} // namespace Cloud
