@@ -51,7 +51,7 @@ public:
 private:
     void Heard(const QString& channel, QSqlDriver::NotificationSource, const QVariant& payload)
     {
-        if (channel == kChannel)
+        if (channel == kChannel && handlers_.announced)
             handlers_.announced(payload.toString().toStdString());
     }
 
@@ -87,7 +87,8 @@ private:
             return;
         }
         Log::Info("Hearing the other servers' changes again.");
-        handlers_.reconnected();
+        if (handlers_.reconnected)
+            handlers_.reconnected();
     }
 
     PostgresAddress address_;

@@ -11,7 +11,7 @@ namespace {
 QString UniqueName()
 {
     static std::atomic<int> count = 0;
-    return QStringLiteral("krevelon-%1").arg(++count);
+    return QStringLiteral("krevelon-store-%1").arg(++count);
 }
 
 // A driver's reason, which may run over several lines, as one line without the password.

@@ -56,12 +56,18 @@ public:
     void Read(std::initializer_list<QVariant> values, Row&& row)
     {
         Run(values);
+        const Finished finished{query_};
         while (query_.next())
             row(query_);
-        query_.finish();
     }
 
 private:
+    // A statement left open would hold SQLite's snapshot, and so the log, until it ran again.
+    struct Finished {
+        QSqlQuery& query;
+        ~Finished() { query.finish(); }
+    };
+
     void Run(std::initializer_list<QVariant> values);
 
     SqlConnection* connection_;

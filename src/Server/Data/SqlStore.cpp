@@ -82,7 +82,6 @@ std::vector<StoredChild> SqlStore::Query(const Path& parent, const Protocol::Que
 
 void SqlStore::Begin()
 {
-    announcements_.clear();
     connection_->Execute(dialect_.begin);
     if (statements_->lockAll)
         statements_->lockAll->Change({});
@@ -114,22 +113,19 @@ void SqlStore::Announce(const std::string& payload)
     if (payload.size() > kMostPayloadBytes)
         throw StoreError("An announcement of " + std::to_string(payload.size()) + " bytes is over the " +
                          std::to_string(kMostPayloadBytes) + " that the database carries.");
-    if (dialect_.announces)
-        announcements_.push_back(payload);
+    // PostgreSQL holds a notification until the transaction commits, and drops it on a rollback.
+    if (statements_->announce)
+        statements_->announce->Change({Text(payload)});
 }
 
 void SqlStore::Commit()
 {
-    for (const auto& payload : announcements_)
-        statements_->announce->Change({Text(payload)});
-    announcements_.clear();
     if (!connection_->Database().commit())
         connection_->Fail("COMMIT", connection_->Database().lastError());
 }
 
 void SqlStore::Rollback()
 {
-    announcements_.clear();
     if (!connection_->Database().rollback())
         connection_->Fail("ROLLBACK", connection_->Database().lastError());
 }

@@ -49,5 +49,4 @@ private:
     std::unique_ptr<SqlConnection> connection_;
     const Dialect& dialect_;
     std::unique_ptr<Statements> statements_;
-    std::vector<std::string> announcements_;
 };

@@ -63,6 +63,8 @@ public:
     virtual std::vector<StoredChild> Query(const Path& parent, const Protocol::Query& query) = 0;
 
     virtual void Begin() = 0;
+    /// `index` names every child that queries order by, as null when the record lacks it: a query finds only the
+    /// records whose index names its child.
     virtual void PutRecord(const Path& path, const Dictionary& value, const std::vector<IndexEntry>& index) = 0;
     virtual void RemoveRecord(const Path& path) = 0;
     /// Reaches the other servers on the same database when the batch commits. SQLite has no others.

@@ -42,7 +42,9 @@ ScratchPostgres::ScratchPostgres()
     static std::atomic<int> count = 0;
     name_ = "scratch_" + std::to_string(getpid()) + "_" + std::to_string(++count);
     url_ = WithDatabase(ServerUrl().value(), name_);
-    Run(*ServerUrl(), "CREATE DATABASE " + name_);
+    // With a linguistic order of texts, as a database made for production may have, which the store must not follow.
+    Run(*ServerUrl(),
+        "CREATE DATABASE " + name_ + " TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'en' LOCALE 'C.UTF-8'");
 }
 
 ScratchPostgres::~ScratchPostgres()
