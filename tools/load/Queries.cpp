@@ -154,7 +154,8 @@ void SubmitLevel(Connection& link, const std::string& uid, QueriesReport& report
     if (!IsOk(commit.answer))
         report.faults.push_back("submitting a level: " + Refusal(commit.answer));
     report.levelCommitted = commit.answer.value("committed", false);
-    report.levelMilliseconds = read.milliseconds + commit.milliseconds;
+    report.levelReadMilliseconds = read.milliseconds;
+    report.levelCommitMilliseconds = commit.milliseconds;
 }
 
 } // namespace

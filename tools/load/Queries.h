@@ -20,8 +20,9 @@ struct QueriesReport {
     Spread topHundred;
     int levelsStored = 0;
     bool levelCommitted = false;
-    double levelMilliseconds = 0;    ///< reading the levels, and the transaction that appends one
-    std::vector<std::string> faults; ///< answers that were refused or wrong
+    double levelReadMilliseconds = 0;
+    double levelCommitMilliseconds = 0; ///< the transaction that appends one
+    std::vector<std::string> faults;    ///< answers that were refused or wrong
 };
 
 /// Starts the server on a copy of the filled folder and times the queries over the protocol. Throws a LoadError.

@@ -73,9 +73,10 @@ int RunQueries()
     PrintRow("players", std::to_string(report.players));
     PrintRow("name search", spread(report.nameSearch));
     PrintRow("top 100", spread(report.topHundred));
-    PrintRow("level submission", (report.levelCommitted ? "committed in " : "not committed, in ") +
-                                     Milliseconds(report.levelMilliseconds) + ", with " +
-                                     std::to_string(report.levelsStored) + " stored");
+    PrintRow("level submission", std::string(report.levelCommitted ? "committed" : "not committed") + ", with " +
+                                     std::to_string(report.levelsStored) + " stored: reading them " +
+                                     Milliseconds(report.levelReadMilliseconds) + ", the transaction " +
+                                     Milliseconds(report.levelCommitMilliseconds));
     for (const std::string& fault : report.faults)
         std::fprintf(stderr, "wrong: %s\n", fault.c_str());
     return report.faults.empty() && report.levelCommitted ? 0 : 1;
