@@ -2,6 +2,7 @@
 
 #include "ChessCore/Game.h"
 #include "Localization/LocalizationManager.h"
+#include "Platform/Cloud/Cloud.h"
 #include "Platform/Device/DeviceError.h"
 #include "Platform/Sheets/Sheet.h"
 #include "PlayerInfo/PlayerInfoController.h"
@@ -27,10 +28,21 @@ SheetTexts LocalizedSheetTexts()
 
 App::App(const Options& options, Host& host) : device_(options.dataFolder, host)
 {
+
     stage_.setTitle("Krevelon");
     if (!stage_.OpenRootScene("RootScene"))
         throw DeviceError("The first scene could not be loaded. Is every package of packages.txt installed?");
 
     Sheet::Texts() = LocalizedSheetTexts();
     Game::ChosenStrength = [] { return PlayerInfoController::Controller->GetIALevel(); };
+
+    // Last: once started, the clients must be stopped, and only a finished App does that.
+    CloudOptions cloud;
+    cloud.server = QUrl(options.serverAddress.isEmpty() ? device_.App().serverAddress : options.serverAddress);
+    Cloud::Start(cloud);
+}
+
+App::~App()
+{
+    Cloud::Stop();
 }

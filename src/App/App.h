@@ -10,6 +10,7 @@ class App {
 public:
     /// Throws a DeviceError when the game can't start.
     App(const Options& options, Host& host);
+    ~App();
 
     Stage& Window() { return stage_; }
 
