@@ -15,7 +15,7 @@ std::unique_ptr<Store> Opening(const std::string& where, Steps steps)
     try {
         return steps();
     } catch (const StoreError& error) {
-        throw StoreError("Can't open " + where + ": " + error.what() + ".");
+        throw StoreError(Sentence("Can't open " + where + ": " + error.what()));
     }
 }
 

@@ -122,7 +122,7 @@ public:
             listening.get();
         } catch (const StoreError& error) {
             thread_->wait();
-            throw StoreError("Can't hear the other servers through " + where + ": " + error.what() + ".");
+            throw StoreError(Sentence("Can't hear the other servers through " + where + ": " + error.what()));
         }
     }
 

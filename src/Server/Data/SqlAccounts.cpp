@@ -1,14 +1,5 @@
 #include "Server/Data/SqlStatements.h"
 
-namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 std::optional<Account> SqlStore::ReadAccount(Statement& statement, const std::string& by)
 {
     std::optional<Account> account;

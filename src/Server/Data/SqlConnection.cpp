@@ -28,6 +28,13 @@ std::string OneLine(const QSqlError& error, const QString& password)
 
 } // namespace
 
+std::string Sentence(std::string message)
+{
+    if (!message.empty() && message.back() != '.' && message.back() != '?')
+        message += '.';
+    return message;
+}
+
 SqlConnection::SqlConnection(const Settings& settings)
     : name_(UniqueName()), password_(settings.password), database_(QSqlDatabase::addDatabase(settings.driver, name_))
 {

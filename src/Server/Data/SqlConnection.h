@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 /// One connection of Qt's SQL module, under a name of its own that goes with it. Only the thread that made it uses it.
 class SqlConnection {
@@ -41,6 +42,15 @@ private:
     QString password_;
     QSqlDatabase database_;
 };
+
+/// A UTF-8 text as Qt holds it.
+inline QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// A message that ends as a sentence, whether or not the driver's reason within it did.
+std::string Sentence(std::string message);
 
 /// A statement prepared once and run many times with new values, which are bound, never written into its text.
 class Statement {

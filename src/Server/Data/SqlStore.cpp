@@ -14,16 +14,6 @@ namespace {
 // The notification of a commit must fit PostgreSQL's limit on payloads.
 constexpr std::size_t kMostPayloadBytes = 7999;
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 Dictionary Parsed(const QVariant& json, const QString& where)
 {
     try {
