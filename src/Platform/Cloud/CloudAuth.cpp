@@ -68,7 +68,7 @@ void CloudAuth::Ask(std::string_view op, Account account, bool sendAgain, Done d
         {"op", op}, {"email", account.email.toStdString()}, {"password", account.password.toStdString()}};
     request.needs = Request::Needs::Link;
     request.sendAgain = sendAgain;
-    request.done = [this, alive = lifetime_.AsOwner(), hold = connection_->HoldSessionRequests(), op, account,
+    request.done = [this, alive = lifetime_.AsOwner(), hold = connection_->HoldForSignIn(), op, account,
                     done = std::move(done)](const Reply& reply) {
         if (!reply.Ok()) {
             LogFailure(op == Protocol::Op::kCreateAccount ? "Creating an account" : "Signing in", reply);
@@ -90,13 +90,13 @@ void CloudAuth::Resume()
     Request request;
     request.message = {{"op", Protocol::Op::kResume}, {"token", token_}};
     request.needs = Request::Needs::Link;
-    request.done = [this, alive = lifetime_.AsOwner(), hold = connection_->HoldSessionRequests()](const Reply& reply) {
+    request.done = [this, alive = lifetime_.AsOwner(), hold = connection_->HoldForSignIn()](const Reply& reply) {
         if (!alive.IsAlive())
             return;
         if (reply.Ok())
             return Began(reply.answer);
         if (reply.code != static_cast<int>(Protocol::AuthCode::UnknownToken) || !account_)
-            return LogFailure("Resuming the session", reply);
+            return LogFailure("Resuming the sign-in", reply);
         // Ask before this hold ends, so that the requests that wait go on waiting.
         token_.clear();
         Ask(Protocol::Op::kSignIn, *account_, true, {});
@@ -109,5 +109,5 @@ void CloudAuth::Began(const Dictionary& answer)
     uid_ = QString::fromStdString(answer.value("uid", uid_.toStdString()));
     if (const auto token = answer.find("token"); token != answer.end() && token->is_string())
         token_ = token->get<std::string>();
-    connection_->BeginSession();
+    connection_->MarkSignedIn();
 }

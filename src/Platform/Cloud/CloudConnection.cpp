@@ -88,7 +88,7 @@ void CloudConnection::Send(Request request)
     ArmDeadline();
 }
 
-std::shared_ptr<void> CloudConnection::HoldSessionRequests()
+std::shared_ptr<void> CloudConnection::HoldForSignIn()
 {
     ++holds_;
     return std::shared_ptr<void>(nullptr, [connection = weak_from_this()](void*) {
@@ -97,10 +97,10 @@ std::shared_ptr<void> CloudConnection::HoldSessionRequests()
     });
 }
 
-void CloudConnection::BeginSession()
+void CloudConnection::MarkSignedIn()
 {
     if (IsUp() && !std::exchange(isSignedIn_, true))
-        SessionStarted.Raise();
+        SignedIn.Raise();
 }
 
 bool CloudConnection::CanSend(const Pending& pending) const

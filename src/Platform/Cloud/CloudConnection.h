@@ -34,15 +34,15 @@ public:
     /// Never calls `done` before it returns.
     void Send(Request request);
 
-    /// While a hold lives, requests that need a session wait: a sign-in is under way.
-    [[nodiscard]] std::shared_ptr<void> HoldSessionRequests();
+    /// While a hold lives, requests that need a sign-in wait: one is under way.
+    [[nodiscard]] std::shared_ptr<void> HoldForSignIn();
     /// Said by the sign-in once the server has accepted it on this link.
-    void BeginSession();
+    void MarkSignedIn();
 
     /// Raised as the link comes up, before the requests that waited for it are sent.
     Event<> LinkUp;
     /// Raised once on each link, when the server first accepts a sign-in there.
-    Event<> SessionStarted;
+    Event<> SignedIn;
     /// A message of the server's own, with no "id".
     Event<Dictionary> ServerEvent;
 

@@ -91,13 +91,14 @@ public:
     void Remove(Done done = {});
     /// Reads once, from the server.
     void GetValue(Read done);
-    /// Reads the children ordered by `query.orderBy`; the snapshot's value is a map in that order.
+    /// Reads the children ordered by `query.orderBy`; the snapshot's value is a map in that order, null when empty.
     void GetValue(const Protocol::Query& query, Read done);
     /// Runs `function` on the value as this device last knew it (null if not at all), then again on the server's
-    /// value as often as it differs. An abort ends the transaction as failed.
+    /// value as often as it differs. An abort ends the transaction as failed, and so does a node that is still
+    /// changing after 25 runs.
     void RunTransaction(Transaction function, TransactionDone done);
 
-    /// Hears the value now and after every change.
+    /// Hears the value now, null included, and after every change that makes it differ.
     ListenerHandle AddValueListener(Listener listener);
     /// Hears each child once: those there now, then every new one.
     ListenerHandle AddChildAddedListener(Listener listener);

@@ -35,13 +35,13 @@ struct Reply {
 /// One request, from the moment it is made until it completes.
 struct Request {
     enum class Needs {
-        Link,    ///< sent as soon as the link is up
-        Session, ///< also waits for a sign-in that is under way
+        Link,   ///< sent as soon as the link is up
+        SignIn, ///< also waits for a sign-in that is under way
     };
 
     /// The operation and its fields, without "id".
     Dictionary message;
-    Needs needs = Needs::Session;
+    Needs needs = Needs::SignIn;
     /// Sent again after a lost link: true only where the server can't apply it twice.
     bool sendAgain = false;
     /// When it fails at the latest; the connection's deadline from now when none.

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-/// Through the desktop's notification service on its session bus. Without a bus, nothing shows, and the log says so.
+/// Through the desktop's notification service on the user's bus. Without a bus, nothing shows, and the log says so.
 class DBusNotifier : public DesktopNotifier {
 public:
     explicit DBusNotifier(QDBusConnection bus = QDBusConnection::sessionBus());

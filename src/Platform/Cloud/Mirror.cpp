@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 Mirror::Mirror(CloudConnection& connection)
-    : connection_(connection), sessions_(connection_.SessionStarted.Subscribe([this] { StartSession(); })),
+    : connection_(connection), signInsHeard_(connection_.SignedIn.Subscribe([this] { ListenAgain(); })),
       events_(connection_.ServerEvent.Subscribe([this](const Dictionary& event) { Heard(event); }))
 {}
 
@@ -57,7 +57,7 @@ void Mirror::KeepSynced(const Path& path, bool keep)
 
 Dictionary Mirror::CopyOf(const Path& path) const
 {
-    // The deepest copy is the freshest: a node below another one is listened to on its own.
+    // A node may lie below several that are listened to, and any of their copies holds it.
     for (std::size_t depth = path.Depth() + 1; depth-- > 0;) {
         const Path watched = path.Prefix(depth);
         if (const auto found = watches_.find(watched); found != watches_.end() && found->second.isKnown)
@@ -81,17 +81,17 @@ void Mirror::Listen(const Path& path, Watch& watch)
     watch.state = Watch::State::Asking;
     Request request;
     request.message = {{"op", Protocol::Op::kListen}, {"path", path.ToString()}, {"tag", watch.tag}};
-    request.done = [this, alive = lifetime_.AsOwner(), tag = watch.tag, session = session_](const Reply& reply) {
+    request.done = [this, alive = lifetime_.AsOwner(), tag = watch.tag, signIn = signIns_](const Reply& reply) {
         if (alive.IsAlive())
-            Listened(tag, session, reply);
+            Listened(tag, signIn, reply);
     };
     connection_.Send(std::move(request));
 }
 
-void Mirror::Listened(const std::string& tag, int session, const Reply& reply)
+void Mirror::Listened(const std::string& tag, int signIn, const Reply& reply)
 {
     const auto found = pathOfTag_.find(tag);
-    if (session != session_ || found == pathOfTag_.end())
+    if (signIn != signIns_ || found == pathOfTag_.end())
         return;
     const Path path = found->second;
     Watch& watch = watches_.at(path);
@@ -105,21 +105,21 @@ void Mirror::Listened(const std::string& tag, int session, const Reply& reply)
     watch.state = Watch::State::Idle;
     if (reply.error == Reply::kLinkLost || reply.error == Reply::kStopped ||
         reply.error == Protocol::Error::kNotSignedIn)
-        return; // the next session listens again
+        return; // the next sign-in listens again
     if (reply.IsRefusal() && !reply.IsPassing())
         return Cancel(path, reply.AsCompletion().error);
-    QTimer::singleShot(connection_.Timings().firstRetry, &timers_, [this, tag, session] {
+    QTimer::singleShot(connection_.Timings().firstRetry, &timers_, [this, tag, signIn] {
         const auto again = pathOfTag_.find(tag);
-        if (again == pathOfTag_.end() || session != session_ || !connection_.IsSignedIn())
+        if (again == pathOfTag_.end() || signIn != signIns_ || !connection_.IsSignedIn())
             return;
         if (Watch& watch = watches_.at(again->second); watch.state == Watch::State::Idle)
             Listen(again->second, watch);
     });
 }
 
-void Mirror::StartSession()
+void Mirror::ListenAgain()
 {
-    ++session_;
+    ++signIns_;
     for (auto& [path, watch] : watches_)
         Listen(path, watch);
 }

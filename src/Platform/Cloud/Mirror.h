@@ -14,7 +14,7 @@ class CloudConnection;
 struct Reply;
 
 /// This device's copy of the nodes that it listens to or keeps synced, and the listeners that hear them. It listens
-/// to each node once, whatever the number of its listeners, and only while the link is signed in: every new session
+/// to each node once, whatever the number of its listeners, and only while the link is signed in: every new sign-in
 /// listens again, and each listener then hears only what differs from what it heard last.
 class Mirror {
 public:
@@ -58,8 +58,8 @@ private:
 
     Watch& WatchOf(const Path& path);
     void Listen(const Path& path, Watch& watch);
-    void Listened(const std::string& tag, int session, const Reply& reply);
-    void StartSession();
+    void Listened(const std::string& tag, int signIn, const Reply& reply);
+    void ListenAgain();
     void Heard(const Dictionary& event);
     void Changed(const Path& path, const Dictionary& event);
     void Cancel(Path path, const QString& error);
@@ -75,9 +75,9 @@ private:
     std::map<int, Hearer> hearers_;
     int lastId_ = 0;
     int lastTag_ = 0;
-    int session_ = 0; ///< counts the sessions, so that the answer to a listen of an earlier one is known for stale
+    int signIns_ = 0; ///< counts them, so that the answer to a listen before the last one is known for stale
     QObject timers_;
     Lifetime lifetime_;
-    Subscription sessions_;
+    Subscription signInsHeard_;
     Subscription events_;
 };

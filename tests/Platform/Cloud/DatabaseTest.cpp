@@ -95,13 +95,15 @@ TEST_F(Listeners, ACancelledOneHearsTheErrorAndThenNothing)
     EXPECT_EQ(server.Of("db.listen").size(), 1U);
 }
 
-TEST_F(Listeners, ADetachedOneHearsNothingMoreAndTheServerIsToldOnceNoneIsLeft)
+TEST_F(Listeners, ShareOneCopyAndTheServerIsToldOnceNoneIsLeft)
 {
     Start();
     SignIn();
     auto first = Root().Child("players/u2").AddValueListener(name.Listener());
+    ASSERT_TRUE(WaitUntil([&] { return name.events.size() == 1; }));
     auto second = Root().Child("players/u2").AddValueListener(matches.Listener());
-    ASSERT_TRUE(WaitUntil([&] { return name.events.size() == 1 && matches.events.size() == 1; }));
+    EXPECT_TRUE(matches.events.empty()) << "later, from this device's copy";
+    ASSERT_TRUE(WaitUntil([&] { return matches.events.size() == 1; }));
     server.Put(Path::Parse("players/u2/name"), "Bea");
     first.Detach();
     ASSERT_TRUE(WaitUntil([&] { return matches.events.size() == 2; }));
