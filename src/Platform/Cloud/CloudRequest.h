@@ -17,7 +17,7 @@ struct Reply {
     static constexpr std::string_view kLinkLost = "link-lost";
     static constexpr std::string_view kStopped = "stopped";
 
-    Dictionary answer;       ///< the server's whole answer; null when there was none
+    Dictionary answer;       ///< the server's whole answer; an empty map when there was none
     std::string error;       ///< empty when it succeeded
     QString message;         ///< for the log
     std::optional<int> code; ///< the sign-in service's, with Protocol::Error::kAuth

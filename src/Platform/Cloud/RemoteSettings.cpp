@@ -66,8 +66,7 @@ void RemoteSettings::Fetch()
 {
     Request request;
     request.message = {{"op", Protocol::Op::kGetSettings}};
-    request.needs = Request::Needs::Link;
-    request.sendAgain = true;
+    request.needs = Request::Needs::Link; // and not sent again: the next link fetches anew
     request.done = [this, alive = lifetime_.AsOwner()](const Reply& reply) {
         if (!alive.IsAlive())
             return;
