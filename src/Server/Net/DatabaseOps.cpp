@@ -35,8 +35,11 @@ struct Refusal {
 Dictionary Assemble(const std::vector<StoredChild>& children)
 {
     Dictionary map = Dictionary::object();
+    auto& entries = map.get_ref<Dictionary::object_t&>();
+    entries.reserve(children.size());
+    // The store's keys are unique, and inserting by key would search the map for each: thousands of levels.
     for (const auto& child : children)
-        map[child.key] = child.value;
+        entries.Container::emplace_back(child.key, child.value);
     return Tree::Normalized(std::move(map));
 }
 
