@@ -21,8 +21,6 @@ Completion Reply::AsCompletion() const
 Reply Reply::Failure(std::string_view error, QString message)
 {
     Reply reply;
-    // A map, so that readers of its fields find them missing rather than throw.
-    reply.answer = Dictionary::object();
     reply.error = error;
     reply.message = std::move(message);
     return reply;

@@ -17,7 +17,8 @@ struct Reply {
     static constexpr std::string_view kLinkLost = "link-lost";
     static constexpr std::string_view kStopped = "stopped";
 
-    Dictionary answer;       ///< the server's whole answer; an empty map when there was none
+    /// The server's whole answer; a map, empty when there was none, so that its readers find fields missing.
+    Dictionary answer = Dictionary::object();
     std::string error;       ///< empty when it succeeded
     QString message;         ///< for the log
     std::optional<int> code; ///< the sign-in service's, with Protocol::Error::kAuth

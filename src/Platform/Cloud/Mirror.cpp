@@ -70,7 +70,8 @@ Mirror::Watch& Mirror::WatchOf(const Path& path)
 {
     const auto [found, isNew] = watches_.try_emplace(path);
     if (isNew) {
-        found->second.tag = "w" + std::to_string(++lastTag_);
+        found->second.tag = 'w';
+        found->second.tag += std::to_string(++lastTag_);
         pathOfTag_.emplace(found->second.tag, path);
     }
     return found->second;

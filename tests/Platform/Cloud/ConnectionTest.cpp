@@ -35,6 +35,11 @@ const Fate kFates[] = {
      Status::Failed},
 };
 
+void PrintTo(const Fate& fate, std::ostream* out)
+{
+    *out << fate.name;
+}
+
 class Completions : public CloudTest, public testing::WithParamInterface<Fate> {};
 
 TEST_P(Completions, ArriveLaterAndExactlyOnceWithinTheDeadline)
@@ -42,20 +47,28 @@ TEST_P(Completions, ArriveLaterAndExactlyOnceWithinTheDeadline)
     timings.requestDeadline = 400ms;
     Start();
     SignIn();
+    server.Put(Path::Parse("players/u1/name"), "Ana");
     server.intercept = [&](ScriptedServer::Client& from, const Dictionary& request) {
-        return request["op"] == "db.set" && GetParam().intercept && GetParam().intercept(server, from, request);
+        const bool isAsked = request["op"] == "db.set" || request["op"] == "db.get";
+        return isAsked && GetParam().intercept && GetParam().intercept(server, from, request);
     };
 
-    auto statuses = std::make_shared<std::vector<Status>>();
+    auto written = std::make_shared<std::vector<Status>>();
+    auto read = std::make_shared<std::vector<std::pair<Status, Dictionary>>>();
     QElapsedTimer clock;
     clock.start();
-    Root().Child("players/u1/name").SetValue("Ana", [statuses](Completion done) { statuses->push_back(done.status); });
-    EXPECT_TRUE(statuses->empty());
+    Root().Child("players/u1/name").SetValue("Bea", [written](Completion done) { written->push_back(done.status); });
+    Root().Child("players/u1/name").GetValue([read](Completion done, const DataSnapshot& snapshot) {
+        read->emplace_back(done.status, snapshot.value);
+    });
+    EXPECT_TRUE(written->empty() && read->empty());
 
-    ASSERT_TRUE(WaitUntil([&] { return !statuses->empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !written->empty() && !read->empty(); }));
     EXPECT_LT(clock.elapsed(), 400 + 300);
     Pass(600ms);
-    EXPECT_THAT(*statuses, testing::ElementsAre(GetParam().status));
+    EXPECT_THAT(*written, testing::ElementsAre(GetParam().status));
+    const Dictionary value = GetParam().status == Status::Completed ? Dictionary("Bea") : Dictionary();
+    EXPECT_THAT(*read, testing::ElementsAre(testing::Pair(GetParam().status, value))) << "a failed read holds nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fates, Completions, testing::ValuesIn(kFates),
