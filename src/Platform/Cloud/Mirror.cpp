@@ -70,6 +70,7 @@ Mirror::Watch& Mirror::WatchOf(const Path& path)
 {
     const auto [found, isNew] = watches_.try_emplace(path);
     if (isNew) {
+        // Appended rather than added, which GCC 12 at full optimisation mistakes for an overlapping copy.
         found->second.tag = 'w';
         found->second.tag += std::to_string(++lastTag_);
         pathOfTag_.emplace(found->second.tag, path);

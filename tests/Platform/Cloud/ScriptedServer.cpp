@@ -19,6 +19,14 @@ quint16 Listening(QWebSocketServer& server)
     return server.serverPort();
 }
 
+// Appended rather than added, which GCC 12 at full optimisation mistakes for an overlapping copy.
+std::string Named(char kind, int number)
+{
+    std::string name(1, kind);
+    name += std::to_string(number);
+    return name;
+}
+
 } // namespace
 
 ScriptedServer::ScriptedServer() : server_("scripted", QWebSocketServer::NonSecureMode), relay(Listening(server_))
@@ -66,7 +74,7 @@ void ScriptedServer::Handle(Client& from, const Dictionary& request)
     if (op == kCreateAccount) {
         if (accounts_.contains(text("email")))
             return Refuse(from, request, Protocol::Error::kAuth, 9);
-        const std::string uid = "u" + std::to_string(++counter_);
+        const std::string uid = Named('u', ++counter_);
         accounts_[text("email")] = {text("password"), uid};
         return SignIn(from, request, uid);
     }
@@ -88,9 +96,9 @@ void ScriptedServer::Handle(Client& from, const Dictionary& request)
     if (op == kGetSettings)
         return Answer(from, request, {{"values", settings}});
     if (op == kRegisterDevice) {
-        const std::string number = std::to_string(++counter_);
-        secrets_["d" + number] = "s" + number;
-        return Answer(from, request, {{"device", "d" + number}, {"secret", "s" + number}});
+        const int number = ++counter_;
+        secrets_[Named('d', number)] = Named('s', number);
+        return Answer(from, request, {{"device", Named('d', number)}, {"secret", Named('s', number)}});
     }
     if (op == kReceivePush) {
         if (!secrets_.contains(text("device")) || secrets_[text("device")] != text("secret"))
@@ -176,7 +184,7 @@ std::vector<Dictionary> ScriptedServer::Of(std::string_view op) const
 
 void ScriptedServer::SignIn(Client& from, const Dictionary& request, const std::string& uid)
 {
-    const std::string token = "t" + std::to_string(++counter_);
+    const std::string token = Named('t', ++counter_);
     tokens_[token] = uid;
     lastToken = token;
     from.uid = uid;
