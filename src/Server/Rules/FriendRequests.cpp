@@ -52,7 +52,9 @@ Verdict WriteFriendRequest(const Access& at, const Change& change)
     if (TextAt(change.after, {"receiverId"}) != receiver || TextAt(change.after, {"senderId"}) != sender)
         return at.Refuse("receiverId and senderId must be the path's two players");
 
-    const auto before = change.before.is_null() ? std::nullopt : WholeAt(change.before, {"state"});
+    std::optional<std::int64_t> before;
+    if (!change.before.is_null())
+        before = WholeAt(change.before, {"state"});
     const auto after = WholeAt(change.after, {"state"}).value_or(Requested);
     if (after == Delete)
         return before ? OnlyTheState(at, change) : at.Refuse("there is no request to delete");

@@ -40,7 +40,7 @@ TEST_F(RemoteSettingsFileTest, NamesTheFileAndTheKeyAtFault)
 {
     Dictionary tooMany = Dictionary::object();
     for (std::size_t i = 0; i <= RemoteSettingsFile::kMaxKeys; ++i)
-        tooMany["k" + std::to_string(i)] = 1;
+        tooMany[std::to_string(i).insert(0, 1, 'k')] = 1;
 
     const struct {
         std::string text;

@@ -132,7 +132,7 @@ TEST_P(Service, OnlyOneOfRacingJoinersGetsTheMatch)
 TEST_P(Service, EveryAcknowledgedWriteSurvivesAKill)
 {
     auto ana = SignedIn("ana");
-    constexpr int kWrites = 300;
+    constexpr int kWrites = 150; // within the burst that a connection may send at once
     std::vector<int> asked;
     for (int i = 0; i < kWrites; ++i)
         asked.push_back(ana->Send({{"op", "db.set"},

@@ -41,7 +41,7 @@ int TestClient::Send(Dictionary request)
     const int id = ++lastId_;
     request["id"] = id;
     if (request.contains("op") && request["op"].get<std::string>().starts_with("db.") && !request.contains("write"))
-        request["write"] = "w" + std::to_string(++lastWrite_) + "-" + std::to_string(reinterpret_cast<quintptr>(this));
+        request["write"] = std::to_string(reinterpret_cast<quintptr>(this)) + '-' + std::to_string(++lastWrite_);
     socket_.sendTextMessage(QString::fromStdString(request.dump()));
     return id;
 }
