@@ -85,21 +85,9 @@ TEST_F(Cluster, OnlyOneOfRacingJoinersOnTwoServersGetsTheMatch)
     const std::string base = Tree::Fingerprint(white->Get(match)["value"]);
 
     std::vector<std::unique_ptr<TestClient>> joiners;
-    std::vector<int> asked;
     for (int i = 0; i < 8; ++i)
         joiners.push_back(SignedIn("joiner" + std::to_string(i), i % 2));
-    for (auto& joiner : joiners)
-        asked.push_back(joiner->Send({{"op", "db.transaction"},
-                                      {"path", match},
-                                      {"base", base},
-                                      {"update", {{"blackInfo", Records::Player(joiner->Uid(), "B")}, {"state", 2}}}}));
-    int winners = 0;
-    for (std::size_t i = 0; i < joiners.size(); ++i) {
-        const Dictionary answer = joiners[i]->Await(asked[i]);
-        ASSERT_TRUE(Accepted(answer));
-        winners += answer["committed"].get<bool>() ? 1 : 0;
-    }
-    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(JoinAtOnce(joiners, match, base), 1);
 }
 
 TEST_F(Cluster, AListenerCatchesUpAfterItsServerLostTheDatabase)

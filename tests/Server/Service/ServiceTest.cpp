@@ -52,11 +52,6 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(On, Service, ::testing::Values(Database::SQLite, Database::PostgreSQL), NameOf);
 
-Dictionary JoinUpdate(const std::string& uid)
-{
-    return {{"blackInfo", Records::Player(uid, "Black")}, {"state", 2}};
-}
-
 } // namespace
 
 TEST_P(Service, AWriteIsReadBackAndHeardByItsListenersInOrder)
@@ -110,23 +105,9 @@ TEST_P(Service, OnlyOneOfRacingJoinersGetsTheMatch)
     const std::string base = Tree::Fingerprint(white->Get(match)["value"]);
 
     std::vector<std::unique_ptr<TestClient>> joiners;
-    std::vector<int> asked;
     for (int i = 0; i < 8; ++i)
         joiners.push_back(SignedIn("joiner" + std::to_string(i)));
-    for (auto& joiner : joiners)
-        asked.push_back(joiner->Send(
-            {{"op", "db.transaction"}, {"path", match}, {"base", base}, {"update", JoinUpdate(joiner->Uid())}}));
-
-    int winners = 0;
-    for (std::size_t i = 0; i < joiners.size(); ++i) {
-        const Dictionary answer = joiners[i]->Await(asked[i]);
-        ASSERT_TRUE(Accepted(answer));
-        if (answer["committed"].get<bool>())
-            ++winners;
-        else
-            EXPECT_EQ(answer["value"]["state"], 2) << "a loser sees the match as joined";
-    }
-    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(JoinAtOnce(joiners, match, base), 1);
 }
 
 TEST_P(Service, EveryAcknowledgedWriteSurvivesAKill)

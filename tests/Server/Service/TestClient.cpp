@@ -1,5 +1,7 @@
 #include "TestClient.h"
 
+#include "Records.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -94,6 +96,30 @@ std::optional<Dictionary> TestClient::NextEvent(std::chrono::milliseconds wait)
 void TestClient::Pump(std::chrono::milliseconds wait)
 {
     WaitUntil([] { return false; }, wait);
+}
+
+int JoinAtOnce(const std::vector<std::unique_ptr<TestClient>>& joiners, const std::string& match,
+               const std::string& base)
+{
+    std::vector<int> asked;
+    for (const auto& joiner : joiners)
+        asked.push_back(joiner->Send({{"op", "db.transaction"},
+                                      {"path", match},
+                                      {"base", base},
+                                      {"update", {{"blackInfo", Records::Player(joiner->Uid(), "B")}, {"state", 2}}}}));
+    int joined = 0;
+    for (std::size_t i = 0; i < joiners.size(); ++i) {
+        const Dictionary answer = joiners[i]->Await(asked[i]);
+        EXPECT_TRUE(Accepted(answer));
+        if (!answer.is_object() || !answer.value("ok", false))
+            continue;
+        if (answer.value("committed", false)) {
+            ++joined;
+        } else {
+            EXPECT_EQ(answer["value"]["state"], 2) << "a loser sees the match as joined";
+        }
+    }
+    return joined;
 }
 
 ::testing::AssertionResult Accepted(const Dictionary& answer)

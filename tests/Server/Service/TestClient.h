@@ -12,8 +12,10 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// A game that speaks the server's protocol word for word, and waits for each answer: the service tests' hands.
 class TestClient {
@@ -49,6 +51,11 @@ private:
     std::map<int, Dictionary> answers_;
     std::deque<Dictionary> events_;
 };
+
+/// Has every joiner try to join the public match at once, as the game's transaction does, against the value whose
+/// fingerprint is `base`; how many of them joined it.
+int JoinAtOnce(const std::vector<std::unique_ptr<TestClient>>& joiners, const std::string& match,
+               const std::string& base);
 
 /// Asserts that an answer says yes.
 ::testing::AssertionResult Accepted(const Dictionary& answer);

@@ -42,7 +42,10 @@ TestDevice::~TestDevice()
 
 void TestDevice::Start()
 {
-    process_ = std::make_unique<PuppetProcess>(QStringList{"--data-dir", setup_.dataFolder} + setup_.arguments,
+    // Never the shipped address: a developer's own server may be listening there.
+    const QString server = setup_.server.isEmpty() ? "ws://127.0.0.1:9" : setup_.server;
+    process_ = std::make_unique<PuppetProcess>(QStringList{"--data-dir", setup_.dataFolder, "--server", server} +
+                                                   setup_.arguments,
                                                setup_.locale, setup_.timeZone);
     Exchange({{"now", setup_.now.toMSecsSinceEpoch()},
               {"seed", setup_.seed++}, // a restarted game doesn't draw the same numbers again

@@ -23,6 +23,7 @@ struct DeviceSetup {
     bool usesTouch = false;
     int seed = 1;
     QStringList arguments{};    ///< further options of the game
+    QString server{};           ///< the game's server; empty for one that is never there
     bool isFirstLaunch = false; ///< otherwise the player is past the course and the username screen
     int theme = 0;              ///< of such a player
     ProfileAction profile{};    ///< prepares the profile further, before the game starts
