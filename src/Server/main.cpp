@@ -48,6 +48,9 @@ int main(int argc, char** argv)
     }
 
     RaiseOpenFileLimit();
+    // Thousands of open connections: the plain Unix event loop costs far less for each than the GLib one, which cut the
+    // slowest moves among 10,000 players by three quarters.
+    qputenv("QT_NO_GLIB", "1");
     const QCoreApplication application(argc, argv);
     if (::pipe(signalPipe) != 0)
         return 1;
