@@ -30,6 +30,12 @@ struct Share {
 };
 using Shares = std::vector<std::unique_ptr<Share>>;
 
+// Generous, for a server slowed down by a profiler: it only stops a run that has stalled.
+Clock::duration WaitLimit(const MovesPlan& plan)
+{
+    return std::chrono::seconds(60) + plan.players * std::chrono::milliseconds(30);
+}
+
 double SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -94,6 +100,72 @@ void ReportTroubles(Shares& shares)
         std::fprintf(stderr, "  %6d x %s\n", count, what.c_str());
 }
 
+LoadError Stalled(Shares& shares, const std::string& what)
+{
+    ReportTroubles(shares);
+    return LoadError(what + "; the server closed " + std::to_string(Sum(shares, &Progress::dropped)) + " links");
+}
+
+void SignUp(Shares& shares, const MovesPlan& plan, const std::function<void()>& checkServer)
+{
+    const Clock::time_point start = Clock::now();
+    Post(shares, &Crowd::SignUp);
+    const auto allAnswered = [&] {
+        return Sum(shares, &Progress::signedUp) + Sum(shares, &Progress::refused) == plan.players;
+    };
+    if (!WaitUntil(allAnswered, WaitLimit(plan), checkServer))
+        throw Stalled(shares, "sign-ups did not finish: " + std::to_string(Sum(shares, &Progress::signedUp)) + " of " +
+                                  std::to_string(plan.players));
+    std::fprintf(stderr, "signed up %d players in %.1f s, %d refused\n", Sum(shares, &Progress::signedUp),
+                 SecondsSince(start), Sum(shares, &Progress::refused));
+    if (Sum(shares, &Progress::signedUp) < 2)
+        throw Stalled(shares, "too few players signed up to play");
+}
+
+void MakeMatches(Shares& shares, const MovesPlan& plan, const std::function<void()>& checkServer)
+{
+    const Clock::time_point start = Clock::now();
+    Post(shares, &Crowd::Play);
+    const auto allReady = [&] { return Sum(shares, &Progress::ready) == plan.players / 2; };
+    if (!WaitUntil(allReady, WaitLimit(plan), checkServer))
+        throw Stalled(shares, "only " + std::to_string(Sum(shares, &Progress::ready)) + " of " +
+                                  std::to_string(plan.players / 2) + " matches were made in time");
+    std::fprintf(stderr, "made %d matches in %.1f s\n", plan.players / 2, SecondsSince(start));
+}
+
+// The server's memory is sampled meanwhile.
+std::optional<double> LetThemPlay(Clock::time_point until, const MovesPlan& plan,
+                                  const std::function<void()>& checkServer)
+{
+    std::optional<double> peak;
+    Clock::time_point nextSample = Clock::now();
+    WaitUntil([&] { return Clock::now() >= until; }, until - Clock::now() + std::chrono::seconds(1),
+              [&] {
+                  checkServer();
+                  if (plan.serverPid && Clock::now() >= nextSample) {
+                      nextSample += kMemoryEvery;
+                      if (const auto megabytes = ResidentMegabytes(*plan.serverPid))
+                          peak = std::max(peak.value_or(0), *megabytes);
+                  }
+              });
+    return peak;
+}
+
+std::vector<MoveRecord> StopAndCollect(Shares& shares)
+{
+    Post(shares, &Crowd::StopMoving);
+    WaitUntil([&] { return Sum(shares, &Progress::outstanding) == 0; }, kLostAfter + std::chrono::milliseconds(500),
+              [] {});
+    if (const int dropped = Sum(shares, &Progress::dropped))
+        std::fprintf(stderr, "the server closed %d links\n", dropped);
+    std::vector<MoveRecord> moves;
+    for (auto& share : shares)
+        share->worker.Run(
+            [&] { moves.insert(moves.end(), share->crowd->Moves().begin(), share->crowd->Moves().end()); });
+    ReportTroubles(shares);
+    return moves;
+}
+
 } // namespace
 
 MovesReport PlayMoves(const MovesPlan& plan)
@@ -103,53 +175,14 @@ MovesReport PlayMoves(const MovesPlan& plan)
             throw LoadError("the server stopped during the run");
     };
     Shares shares = Spread(plan);
+    SignUp(shares, plan, checkServer);
+    MakeMatches(shares, plan, checkServer);
 
-    const Clock::time_point signingUp = Clock::now();
-    Post(shares, &Crowd::SignUp);
-    const auto allAnswered = [&] {
-        return Sum(shares, &Progress::signedUp) + Sum(shares, &Progress::refused) == plan.players;
-    };
-    if (!WaitUntil(allAnswered, std::chrono::seconds(60) + plan.players * std::chrono::milliseconds(10), checkServer))
-        throw LoadError("sign-ups did not finish: " + std::to_string(Sum(shares, &Progress::signedUp)) + " of " +
-                        std::to_string(plan.players));
-    std::fprintf(stderr, "signed up %d players in %.1f s, %d refused\n", Sum(shares, &Progress::signedUp),
-                 SecondsSince(signingUp), Sum(shares, &Progress::refused));
-    if (Sum(shares, &Progress::signedUp) < 2)
-        throw LoadError("too few players signed up to play");
-
-    const Clock::time_point starting = Clock::now();
-    Post(shares, &Crowd::Play);
-    if (!WaitUntil([&] { return Sum(shares, &Progress::ready) == plan.players / 2; }, std::chrono::seconds(120),
-                   checkServer))
-        throw LoadError("the matches were not all made within 120 s");
-    std::fprintf(stderr, "made %d matches in %.1f s\n", plan.players / 2, SecondsSince(starting));
-
-    MovesReport report;
     const Clock::time_point from = Clock::now();
     const Clock::time_point to = from + std::chrono::seconds(plan.seconds);
-    Clock::time_point nextSample = from;
-    WaitUntil([&] { return Clock::now() >= to; }, std::chrono::seconds(plan.seconds + 1),
-              [&] {
-                  checkServer();
-                  if (plan.serverPid && Clock::now() >= nextSample) {
-                      nextSample += kMemoryEvery;
-                      if (const auto megabytes = ResidentMegabytes(*plan.serverPid))
-                          report.peakMegabytes = std::max(report.peakMegabytes.value_or(0), *megabytes);
-                  }
-              });
-
-    Post(shares, &Crowd::StopMoving);
-    WaitUntil([&] { return Sum(shares, &Progress::outstanding) == 0; }, kLostAfter + std::chrono::milliseconds(500),
-              [] {});
-    if (const int dropped = Sum(shares, &Progress::dropped))
-        std::fprintf(stderr, "the server closed %d links\n", dropped);
-
-    std::vector<MoveRecord> moves;
-    for (auto& share : shares)
-        share->worker.Run(
-            [&] { moves.insert(moves.end(), share->crowd->Moves().begin(), share->crowd->Moves().end()); });
-    ReportTroubles(shares);
-    report.figures = Summarize(moves, from, to);
+    MovesReport report;
+    report.peakMegabytes = LetThemPlay(to, plan, checkServer);
+    report.figures = Summarize(StopAndCollect(shares), from, to);
     return report;
 }
 
