@@ -219,19 +219,26 @@ TEST(GameClient, APushReachesTheOtherPhoneInItsLanguage)
     ana.clients->Push().Start();
     ASSERT_TRUE(WaitUntil([&] { return ana.clients->Push().Current().isSubscribed; }));
 
-    std::optional<Dictionary> answer;
-    bea.clients->Push().Send({{"headings", {{"en", "YOUR TURN!"}, {"fr", "TU TOUR!"}}},
-                              {"contents", {{"en", "Bea just made a move"}, {"fr", "Bea fit à coup"}}},
-                              {"include_player_ids", {ana.clients->Push().Current().device.toStdString()}}},
-                             [&](Completion done, const Dictionary& reply) {
-                                 EXPECT_TRUE(done.Succeeded());
-                                 answer = reply;
-                             });
+    // The device has its identifier before the server has heard that it receives: send until it is reached.
+    const Dictionary payload = {{"headings", {{"en", "YOUR TURN!"}, {"fr", "TU TOUR!"}}},
+                                {"contents", {{"en", "Bea just made a move"}, {"fr", "Bea <b>fit</b> à coup"}}},
+                                {"include_player_ids", {ana.clients->Push().Current().device.toStdString()}}};
+    int reached = 0;
+    for (int attempt = 0; attempt < 20 && reached == 0; ++attempt) {
+        std::optional<Dictionary> answer;
+        bea.clients->Push().Send(payload, [&](Completion done, const Dictionary& reply) {
+            EXPECT_TRUE(done.Succeeded());
+            answer = reply;
+        });
+        ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+        reached = answer->value("recipients", 0);
+        if (reached == 0)
+            Pass(100ms);
+    }
+    EXPECT_EQ(reached, 1);
     ASSERT_TRUE(WaitUntil([&] { return !ana.notifier.shown.empty(); }));
     EXPECT_EQ(ana.notifier.shown.front().first, "TU TOUR!");
-    EXPECT_EQ(ana.notifier.shown.front().second, "Bea fit à coup");
-    ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
-    EXPECT_EQ((*answer)["recipients"], 1);
+    EXPECT_EQ(ana.notifier.shown.front().second, "Bea &lt;b&gt;fit&lt;/b&gt; à coup");
 }
 
 TEST(GameClient, RemoteSettingsComeFromTheServersFile)
