@@ -25,7 +25,8 @@ server's resident memory while the pairs play. The exit status is 1 when a move 
   -h, --help        print this text
 
 Without --server it starts krevelon-server from its own folder, on a temporary data folder and a free port, and stops
-it at the end.
+it at the end. A few players flat out pass the server's limit of 100 requests a second on a link: the writes that it
+refuses count as failed, and are sent again.
 )";
 
 namespace {
