@@ -145,9 +145,7 @@ Server::Server(const ServerOptions& options)
     const StoreAddress address{options.dataFolder.toStdString(), options.postgresUrl.toStdString()};
     // Opened once here so that a database that can't be opened stops the start with its reason.
     Store::Open(address).reset();
-    const auto toMain = [this](std::function<void()> work) {
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-    };
+    const auto toMain = [this](std::function<void()> work) { toMain_.Post(std::move(work)); };
     store_ = std::make_unique<StoreThread>([address] { return Store::Open(address); }, toMain);
     hasher_ = std::make_unique<PasswordHasher>(toMain, static_cast<std::size_t>(options.hashMemoryKib));
     accounts_ = std::make_unique<Accounts>(*store_, *hasher_, toMain);

@@ -5,6 +5,7 @@
 #include "Server/Accounts/PushDevices.h"
 #include "Server/Data/StoreThread.h"
 #include "Server/Net/Listeners.h"
+#include "Server/Net/MainQueue.h"
 #include "Server/Net/ServerOptions.h"
 
 #include <QObject>
@@ -69,6 +70,7 @@ private:
     int Deliver(const Dictionary& notification);
 
     ServerOptions options_;
+    MainQueue toMain_;
     std::string serverId_;
     Dictionary settings_;
     std::unique_ptr<StoreThread> store_;
