@@ -14,8 +14,7 @@ constexpr std::size_t kMostInABatch = 4000;
 
 StoreThread::StoreThread(Opener open, Poster toMain)
     : open_(std::move(open)), toMain_(std::move(toMain)), thread_([this] { Loop(); })
-{
-}
+{}
 
 StoreThread::~StoreThread()
 {

@@ -33,7 +33,7 @@ struct Place {
     };
 
     Kind kind = Kind::Unknown;
-    Path record;                     ///< the record, for Record and InsideRecord
+    Path record;                      ///< the record, for Record and InsideRecord
     const RecordKind* what = nullptr; ///< the rules of that record, or of the records of a collection
 };
 
