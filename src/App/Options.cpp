@@ -11,7 +11,7 @@ Chess in which a capture clears the rank and the file.
 
   --data-dir DIR  keep the player's data in DIR; each folder is a device of its own
                   (default: krevelon in $XDG_DATA_HOME, or in ~/.local/share)
-  --server URL    play online on the server at URL, such as ws://127.0.0.1:47810
+  --server URL    play online on the server at URL, such as ws://127.0.0.1:27810
   --version       print the version
   -h, --help      print this text
 )";

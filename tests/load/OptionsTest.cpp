@@ -14,11 +14,11 @@ TEST(LoadOptions, ReadsTheCommandLine)
     EXPECT_FALSE(defaults.server || defaults.serverPid || defaults.queries || defaults.wantsHelp);
 
     const Options given = Options::Parse({"--players", "10000", "--seconds", "5", "--rate", "1000", "--server",
-                                          "ws://127.0.0.1:47810", "--server-pid", "4242"});
+                                          "ws://127.0.0.1:27810", "--server-pid", "4242"});
     EXPECT_EQ(given.players, 10'000);
     EXPECT_EQ(given.Threads(), 8);
     EXPECT_EQ(given.rate, 1000);
-    EXPECT_EQ(given.server, QUrl("ws://127.0.0.1:47810"));
+    EXPECT_EQ(given.server, QUrl("ws://127.0.0.1:27810"));
     EXPECT_EQ(given.serverPid, 4242);
     EXPECT_EQ(Options::Parse({"--players", "2", "--threads", "3"}).Threads(), 3);
     EXPECT_TRUE(Options::Parse({"--help"}).wantsHelp);

@@ -17,7 +17,7 @@ server's resident memory while the pairs play. The exit status is 1 when a move 
   --seconds S       how long to measure, once every pair plays (default 10)
   --rate MOVES      moves a second over all the pairs; 0 is flat out (default 0)
   --threads K       threads for the players (default: one for each 500 players, at most 8)
-  --server URL      a running server, such as ws://127.0.0.1:47810, instead of one started here
+  --server URL      a running server, such as ws://127.0.0.1:27810, instead of one started here
   --server-pid PID  the process of that server, to report its memory
   --queries         instead, time name searches among 1,000,000 players and reads of a leaderboard's top 100
                     of 1,000,000, and submit a level with 10,000 stored. The filled data folder is kept in
