@@ -8,7 +8,7 @@ const char* const ServerOptions::kUsage = R"(Usage: krevelon-server --data-dir D
 Accounts, the realtime database, the push relay and the remote settings of Krevelon.
 
   --data-dir DIR             keep the SQLite database and the server's files in DIR
-  --port N                   listen on port N
+  --port N                   listen on port N; 0 takes a free one, which the first line of the log names
   --listen ADDRESS           listen on ADDRESS (default 127.0.0.1); any other needs TLS or --allow-plain
   --certificate FILE         the PEM certificate to speak wss with
   --key FILE                 the PEM private key of the certificate
@@ -56,7 +56,7 @@ ServerOptions ServerOptions::Parse(int argc, char** argv)
         throw UsageError("'--data-dir' is needed: the folder of the server's data.");
     if (!parser.isSet("port"))
         throw UsageError("'--port' is needed.");
-    options.port = static_cast<quint16>(WholeNumber(parser, "port", 1, 65535));
+    options.port = static_cast<quint16>(WholeNumber(parser, "port", 0, 65535));
     if (parser.isSet("listen"))
         options.listenAddress = parser.value("listen");
     const QHostAddress address(options.listenAddress);

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTcpServer>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-ServerProcess::ServerProcess(Setup setup) : setup_(std::move(setup)), port_(FreePort()) {}
+ServerProcess::ServerProcess(Setup setup) : setup_(std::move(setup)), port_(0) {}
 
 ServerProcess::~ServerProcess()
 {
@@ -19,13 +19,6 @@ ServerProcess::~ServerProcess()
 QString ServerProcess::Program()
 {
     return KREVELON_SERVER_PROGRAM;
-}
-
-quint16 ServerProcess::FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 QUrl ServerProcess::Url() const
@@ -54,6 +47,10 @@ void ServerProcess::Start()
         output_ += QString::fromUtf8(process_->readAll());
     }
     ASSERT_TRUE(output_.contains("Listening on")) << "krevelon-server did not listen:\n" << output_.toStdString();
+    // The first start takes a free port, and a start after it the same one, as a restarted server would.
+    const auto port = QRegularExpression("Listening on \\S+ port (\\d+)").match(output_);
+    ASSERT_TRUE(port.hasMatch()) << output_.toStdString();
+    port_ = static_cast<quint16>(port.captured(1).toUInt());
     QObject::connect(process_.get(), &QProcess::readyRead, process_.get(),
                      [this] { output_ += QString::fromUtf8(process_->readAll()); });
 }

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-/// A krevelon-server of the test's own, on a free port of loopback, in a folder that goes with it.
+/// A krevelon-server of the test's own, on a free port of loopback that it keeps across restarts, in a folder that goes
+/// with it.
 class ServerProcess {
 public:
     struct Setup {
@@ -31,7 +32,6 @@ public:
     QString Output() const { return output_; }
 
     static QString Program();
-    static quint16 FreePort();
 
 private:
     Setup setup_;
