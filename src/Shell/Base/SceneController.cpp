@@ -36,8 +36,9 @@ void SceneController::XReplaceScene(SceneType type, const Scene& fromScene, Seco
     LockInput();
     sceneNames_.removeOne(fromScene.name);
     Push(type);
-    StartUnload(fromScene, delayToUnload);
+    // At equal times the new one comes first, so that no frame shows neither.
     StartLoad(SceneInfo::Name(type), delayToLoad);
+    StartUnload(fromScene, delayToUnload);
 }
 
 void SceneController::ReplaceSameScene(const Scene& scene)
