@@ -1,9 +1,9 @@
+#include "Shell/Base/SceneController.h"
 #include "Platform/Scene/Defect.h"
 #include "Platform/Scene/FrameClock.h"
 #include "Platform/Scene/Objects.h"
 #include "Platform/Window/Input.h"
 #include "Platform/Window/Stage.h"
-#include "Shell/Base/SceneController.h"
 #include "Support/QtPrinting.h"
 
 #include <QCoreApplication>
