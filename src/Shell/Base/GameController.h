@@ -123,4 +123,5 @@ private:
     Subscription themeChange_;
     Subscription rewardFail_;
     Subscription rewardFinish_;
+    bool isAwaitingVideo_ = false;
 };
