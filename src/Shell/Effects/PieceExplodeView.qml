@@ -68,9 +68,9 @@ PieceExplode {
     Label {
         id: word
         anchors.centerIn: parent
-        width: 136
+        width: 164
         alignment: Qt.AlignHCenter
-        fontSize: 42
+        fontSize: 48
         bold: true
         maxLines: 1
         outlineWidth: 6
