@@ -47,7 +47,7 @@ TEST(Art, EveryThemeShowsThePiecesAndTheBurstsOfBothSides)
         EXPECT_GT(PixelsOf(theme.playerColor, bursting), 5000) << "theme " << index;
         EXPECT_GT(PixelsOf(theme.enemyColor, bursting), 5000) << "theme " << index;
         device.Advance(1500ms);
-        EXPECT_EQ(device.Screenshot("art-after").copy(kBursts), sheet.copy(kBursts)) << "theme " << index;
+        EXPECT_EQ(device.Screenshot("art-burst-over").copy(kBursts), sheet.copy(kBursts)) << "theme " << index;
         device.Tap("theme");
     }
 }

@@ -68,6 +68,8 @@ ArtSampler {
     }
     // A rank of the board, where the pieces of every other square have just been cleared.
     component Rank: Row {
+        id: rank
+
         property bool isPlayer
         property int shift
 
@@ -77,13 +79,13 @@ ArtSampler {
             Picture {
                 width: 135
                 height: width
-                color: (index + parent.shift) % 2 ? screen.dark : screen.light
+                color: (index + rank.shift) % 2 ? screen.dark : screen.light
 
                 Piece {
                     anchors.fill: parent
                     visible: index % 2 === 1
                     kind: [2, 5, 0, 3][Math.floor(index / 2)]
-                    isPlayer: parent.parent.isPlayer
+                    isPlayer: rank.isPlayer
                 }
             }
         }
