@@ -3,10 +3,15 @@
 #include "ChessCore/Game.h"
 #include "Localization/LocalizationManager.h"
 #include "Platform/Cloud/Cloud.h"
+#include "Platform/Controls/Art.h"
 #include "Platform/Device/DeviceError.h"
+#include "Platform/Scene/Defect.h"
 #include "Platform/Sheets/Sheet.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Shell/Base/GameController.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 namespace {
 
@@ -32,6 +37,18 @@ CloudOptions CloudOn(const QString& server)
     return cloud;
 }
 
+/// Drawn for each size that a desktop asks for, since a stretched one is blurred.
+QIcon AppIcon()
+{
+    const QString name = "app/icon";
+    if (!Art::SizeOf(name))
+        Defect::Report(QString("Missing picture \"%1\"").arg(name));
+    QIcon icon;
+    for (const int pixels : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(Art::Render(name, {pixels, pixels}, std::nullopt)));
+    return icon;
+}
+
 } // namespace
 
 App::App(const Options& options, Host& host)
@@ -43,6 +60,7 @@ App::App(const Options& options, Host& host)
     GameController::SetSceneOnTop(options.scene);
 
     stage_.setTitle(GameController::GameName);
+    stage_.setIcon(AppIcon());
     if (!stage_.OpenRootScene("RootScene"))
         throw DeviceError("The first scene could not be loaded. Is every package of packages.txt installed?");
 

@@ -24,6 +24,33 @@ qsizetype DistinctLooks(const QStringList& names, int pixels)
     return looks.size();
 }
 
+/// The rows from the highest to the lowest that the drawing covers at least half of a pixel of.
+std::pair<int, int> RowsCovered(const QImage& image)
+{
+    std::pair<int, int> rows{image.height(), -1};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) >= 128)
+                rows = {std::min(rows.first, y), y};
+        }
+    }
+    return rows;
+}
+
+/// Whether `outer` covers every pixel of `inner`, and reaches further out on every side.
+bool Encloses(const QImage& outer, const QImage& inner)
+{
+    for (int y = 0; y < inner.height(); ++y) {
+        for (int x = 0; x < inner.width(); ++x) {
+            if (qAlpha(inner.pixel(x, y)) > qAlpha(outer.pixel(x, y)))
+                return false;
+        }
+    }
+    const auto [outerTop, outerBottom] = RowsCovered(outer);
+    const auto [innerTop, innerBottom] = RowsCovered(inner);
+    return outerTop < innerTop && outerBottom > innerBottom;
+}
+
 TEST(Avatar, ShowsTheFirstAndLastCharacterWhole)
 {
     const std::pair<QString, QString> cases[] = {
@@ -77,6 +104,25 @@ TEST(Art, TheTwelveEmojiAndTheSixPiecesAreShipped)
     for (std::size_t row = 0; row < kPieceNameCount; ++row)
         pieces << PieceArt::Body(static_cast<PieceNames>(row)) << PieceArt::Outline(static_cast<PieceNames>(row));
     EXPECT_EQ(DistinctLooks(pieces, 16), 12);
+}
+
+TEST(Art, ThePiecesRiseFromPawnToKingOnOneBaseEachInsideItsOutline)
+{
+    const auto render = [](const QString& name) { return Art::Render(name, {200, 200}, Qt::white); };
+    const int base = RowsCovered(render(PieceArt::Body(PieceNames::Pawn))).second;
+    int lastTop = base;
+    for (const PieceNames piece : {PieceNames::Pawn, PieceNames::Rook, PieceNames::Knight, PieceNames::Bishop,
+                                   PieceNames::Queen, PieceNames::King}) {
+        const QString name = PieceArt::Body(piece);
+        const QImage body = render(name);
+        const auto [top, bottom] = RowsCovered(body);
+        EXPECT_LT(top, lastTop) << name.toStdString();
+        EXPECT_EQ(bottom, base) << name.toStdString();
+        EXPECT_TRUE(Encloses(render(PieceArt::Outline(piece)), body)) << name.toStdString();
+        lastTop = top;
+    }
+    // The king, the last, fills about four fifths of its square.
+    EXPECT_NEAR(base - lastTop, 160, 8);
 }
 
 } // namespace

@@ -25,8 +25,9 @@ PieceExplode {
                 Move { target: star; to: 1; duration: 370; easing.type: Easing.Linear }
                 Move { target: star; to: 0; duration: 220; easing.type: Easing.InBack }
             }
+            // A white core inside a broad ring of the flash's colour, which shows on a light board too.
             SequentialAnimation {
-                Move { target: glare; from: 0.8; to: 0.9; duration: 60 }
+                Move { target: glare; from: 0.5; to: 0.6; duration: 60 }
                 Move { target: glare; to: 0; duration: 130; easing.type: Easing.InQuad }
             }
             Move { target: wave; from: 0.3; to: 1; duration: 380 }
@@ -67,9 +68,9 @@ PieceExplode {
     Label {
         id: word
         anchors.centerIn: parent
-        width: 136
+        width: 164
         alignment: Qt.AlignHCenter
-        fontSize: 42
+        fontSize: 48
         bold: true
         maxLines: 1
         outlineWidth: 6
