@@ -1,5 +1,6 @@
 import QtQuick
 import Krevelon.Localization
+import Krevelon.Online
 import Krevelon.Platform
 import Krevelon.PlayerInfo
 import Krevelon.Shell
@@ -11,6 +12,7 @@ Item {
     AvatarManager {}
     RankImageManager {}
     EmojiManager {}
+    AuthenticationController {}
 
     Picture { anchors.fill: parent; color: "#353769" }
 

@@ -8,6 +8,8 @@
 namespace {
 
 std::unique_ptr<CloudClients> clients;
+Event<> linkUp;
+Subscription relayedLinkUp;
 
 DesktopNotifier* OwnUnless(DesktopNotifier* given, std::unique_ptr<DesktopNotifier>& own)
 {
@@ -40,16 +42,23 @@ void Start(const CloudOptions& options)
     Device& device = Device::Current();
     clients =
         std::make_unique<CloudClients>(options, device.Settings(), device.Credentials(), Device::SystemLanguage());
+    relayedLinkUp = clients->Connection().LinkUp.Subscribe([] { linkUp.Raise(); });
 }
 
 void Stop()
 {
+    relayedLinkUp.Cancel();
     clients.reset();
 }
 
 bool IsConnected()
 {
     return clients && clients->Connection().IsUp();
+}
+
+Event<>& LinkUp()
+{
+    return linkUp;
 }
 
 DatabaseReference Root()
