@@ -6,6 +6,7 @@
 #include "Platform/Device/DeviceError.h"
 #include "Platform/Sheets/Sheet.h"
 #include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Base/GameController.h"
 
 namespace {
 
@@ -24,25 +25,27 @@ SheetTexts LocalizedSheetTexts()
             .rewardEarned = Localized("sheet_rewardEarned")};
 }
 
+CloudOptions CloudOn(const QString& server)
+{
+    CloudOptions cloud;
+    cloud.server = QUrl(server);
+    return cloud;
+}
+
 } // namespace
 
-App::App(const Options& options, Host& host) : device_(options.dataFolder, host)
+App::App(const Options& options, Host& host)
+    : device_(options.dataFolder, host),
+      cloud_(CloudOn(options.serverAddress.isEmpty() ? device_.App().serverAddress : options.serverAddress))
 {
+    if (options.scene && !Stage::HasTemplate(SceneInfo::Name(*options.scene)))
+        throw UsageError(SceneInfo::TypeName(*options.scene) + " is not part of the game yet.");
+    GameController::SetSceneOnTop(options.scene);
 
-    stage_.setTitle("Krevelon");
+    stage_.setTitle(GameController::GameName);
     if (!stage_.OpenRootScene("RootScene"))
         throw DeviceError("The first scene could not be loaded. Is every package of packages.txt installed?");
 
     Sheet::Texts() = LocalizedSheetTexts();
     Game::ChosenStrength = [] { return PlayerInfoController::Controller->GetIALevel(); };
-
-    // Last: once started, the clients must be stopped, and only a finished App does that.
-    CloudOptions cloud;
-    cloud.server = QUrl(options.serverAddress.isEmpty() ? device_.App().serverAddress : options.serverAddress);
-    Cloud::Start(cloud);
-}
-
-App::~App()
-{
-    Cloud::Stop();
 }

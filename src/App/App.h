@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Options.h"
+#include "Platform/Cloud/Cloud.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Window/Stage.h"
 
@@ -10,12 +11,21 @@ class App {
 public:
     /// Throws a DeviceError when the game can't start.
     App(const Options& options, Host& host);
-    ~App();
 
     Stage& Window() { return stage_; }
 
 private:
-    // The scenes use the device to their last moment, so it is made first and goes last.
+    /// The online clients, from before the first scene to after the last.
+    class CloudSession {
+    public:
+        explicit CloudSession(const CloudOptions& options) { Cloud::Start(options); }
+        CloudSession(const CloudSession&) = delete;
+        CloudSession& operator=(const CloudSession&) = delete;
+        ~CloudSession() { Cloud::Stop(); }
+    };
+
+    // The scenes use the device and the clients to their last moment, so those are made first and go last.
     Device device_;
+    CloudSession cloud_;
     Stage stage_;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Shell/Base/SceneType.h"
+
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 class UsageError : public std::runtime_error {
@@ -15,6 +18,8 @@ struct Options {
 
     QString dataFolder;
     QString serverAddress{}; ///< empty: the shipped one
+    /// A scene that no menu entry opens, to open over the menu.
+    std::optional<SceneType> scene{};
     bool wantsHelp = false;
     bool wantsVersion = false;
 

@@ -2,6 +2,9 @@
 
 #include "PlayerInfo/Storage/ProfileStore.h"
 
+/// Which of the two challenges.
+enum class ChallengeTimeType { Daily, Weekly };
+
 /// The player's progress in the daily or in the weekly challenge. A key is a day or a week, written "ddMMyyyy".
 /// This is only a view into the profile, so it is passed by value.
 class ChallengeProgress {

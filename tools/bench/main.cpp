@@ -17,7 +17,7 @@ namespace {
 
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
 
-Measures the platform in a window of that many pixels (default 432 864): the first frame, the frame rate, the load at
+Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
 rest, memory, and saving and loading the profile. Without a display it draws off screen.
 )";
 constexpr auto kStretch = 4s;
@@ -98,12 +98,18 @@ int main(int argc, char** argv)
     DesktopHost host;
     App app({.dataFolder = folder.path()}, host);
 
+    bool isSceneLoaded = false;
+    const auto firstScene = Scenes::Loaded.Subscribe([&](const Scene&) { isSceneLoaded = true; });
     Stage& window = app.Window();
     window.resize(size);
     window.show();
     window.Frames().RunInRealTime();
     WaitForFrame(window);
     std::printf("%-28s %.0f ms\n", "from main to first frame", MillisecondsSince(start));
+    // The frame of the load draws the scene.
+    while (!isSceneLoaded)
+        WaitForFrame(window);
+    std::printf("%-28s %.0f ms\n", "and to the first screen", MillisecondsSince(start));
 
     MeasureBoard(window);
     MeasureProfile(folder.filePath("bench.sqlite"));

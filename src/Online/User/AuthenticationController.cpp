@@ -71,8 +71,8 @@ void AuthenticationController::Authenticate()
 {
     if (isAuthenticating)
         return;
-    if (!PlayerInfoController::Controller || !PlayerInfoController::Controller->isReady)
-        return Log::Debug("Signing in waits for the profile.");
+    if (!Cloud::IsStarted() || !PlayerInfoController::Controller || !PlayerInfoController::Controller->isReady)
+        return Log::Debug("Signing in waits for the online clients and the profile.");
     isAuthenticating = true;
     Device::Current().Credentials().Read(kSecretKey, AsOwner(),
                                          [this](const Credential& credential) { WithSecret(credential); });

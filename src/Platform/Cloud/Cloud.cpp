@@ -51,6 +51,11 @@ void Stop()
     clients.reset();
 }
 
+bool IsStarted()
+{
+    return clients != nullptr;
+}
+
 bool IsConnected()
 {
     return clients && clients->Connection().IsUp();

@@ -34,6 +34,8 @@ namespace Cloud {
 /// Starts them, on the current device's stores, and connects. Once a run.
 void Start(const CloudOptions& options);
 void Stop();
+/// Whether Start has been called, and Stop not since. Everything below needs it.
+bool IsStarted();
 
 /// The game's "internet reachable": the link to its server is up.
 bool IsConnected();

@@ -87,12 +87,24 @@ QQmlComponent* Stage::Template(const QString& name)
 {
     if (QQmlComponent* known = templates_.value(name))
         return known;
-    for (QDirIterator files(":/qml/Krevelon", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        if (const QFileInfo file = files.nextFileInfo(); file.fileName() == name + ".qml")
-            return templates_[name] = new QQmlComponent(&engine_, QUrl("qrc" + file.filePath()), &engine_);
-    }
+    if (const QString file = TemplateFile(name); !file.isEmpty())
+        return templates_[name] = new QQmlComponent(&engine_, QUrl("qrc" + file), &engine_);
     Defect::Report(QString("There is no scene \"%1\"").arg(name));
     return nullptr;
+}
+
+bool Stage::HasTemplate(const QString& name)
+{
+    return !TemplateFile(name).isEmpty();
+}
+
+QString Stage::TemplateFile(const QString& name)
+{
+    for (QDirIterator files(":/qml/Krevelon", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        if (const QFileInfo file = files.nextFileInfo(); file.fileName() == name + ".qml")
+            return file.filePath();
+    }
+    return {};
 }
 
 QImage Stage::Screenshot()

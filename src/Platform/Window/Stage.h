@@ -29,6 +29,8 @@ public:
 
     /// The QML file of this name, from whichever layer has it; null, with a defect reported, if none does.
     QQmlComponent* Template(const QString& name);
+    /// Whether some layer has a QML file of this name.
+    static bool HasTemplate(const QString& name);
 
     FrameLoop& Frames() { return frames_; }
     CanvasScaler& Canvas() { return *canvas_; }
@@ -46,6 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static QString TemplateFile(const QString& name);
     QQuickItem* FillingCanvas(QQuickItem* layer);
     void DeselectFieldOnTapElsewhere(const QPointerEvent& event);
 

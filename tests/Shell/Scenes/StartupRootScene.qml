@@ -1,0 +1,15 @@
+import QtQuick
+import Krevelon.Localization
+import Krevelon.Platform
+import Krevelon.PlayerInfo
+import Krevelon.Shell
+
+// The long-lived controllers that start-up needs, and nothing else.
+Item {
+    LocalizationManager {}
+    PlayerInfoController {}
+    SceneController { bkgImage: background }
+    GameController {}
+
+    Picture { id: background; objectName: "background"; anchors.fill: parent }
+}
