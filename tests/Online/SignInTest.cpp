@@ -238,7 +238,8 @@ TEST_F(SignIn, ANewDeviceSignsUpMovesItsEmailAndSignsInWithTheSameSecretNextTime
 
     OtherDevice other(server.Url());
     EXPECT_EQ(other.SignIn(uid + "@players.example.org", secret).uid, uid) << "the e-mail was not moved to the id";
-    EXPECT_EQ(other.SignIn(first.Auth().Username(false), secret).code, 14) << "the device's e-mail was kept";
+    EXPECT_EQ(other.SignIn(AuthenticationController::Username(false), secret).code, 14)
+        << "the device's e-mail was kept";
     ClearLog();
 
     Launch& second = Start();
@@ -284,7 +285,7 @@ TEST_F(SignIn, AnAccountUnderEitherEmailIsKeptAndOnlyOneThatIsUnderNeitherIsRepl
         OtherDevice earlier(server.Url());
         QString uid = "GoneGoneGoneGoneGoneGoneGone";
         if (account != Under::Nothing)
-            uid = earlier.Create(device.Auth().Username(false), kSecret);
+            uid = earlier.Create(AuthenticationController::Username(false), kSecret);
         if (account == Under::IdForm)
             earlier.SetEmail(uid + "@players.example.org");
         device.Profile().SetUserAuthId(isIdStored ? uid : QString());
@@ -322,7 +323,7 @@ TEST_F(SignIn, ADeviceWhoseSecretIsGoneOrWhoseEmailIsAnEarlierInstallsGetsANewAc
         Launch& device = Start(own.path());
 
         OtherDevice earlier(server.Url());
-        const QString earlierUid = earlier.Create(device.Auth().Username(false), "earlier-secret");
+        const QString earlierUid = earlier.Create(AuthenticationController::Username(false), "earlier-secret");
         if (isEmailMoved)
             earlier.SetEmail(earlierUid + "@players.example.org");
         if (isProfileKept) {

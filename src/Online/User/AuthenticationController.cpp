@@ -78,7 +78,7 @@ void AuthenticationController::Authenticate()
                                          [this](const Credential& credential) { WithSecret(credential); });
 }
 
-QString AuthenticationController::Username(bool isNewId) const
+QString AuthenticationController::Username(bool isNewId)
 {
     return Mailbox(isNewId ? Profile().GetUserAuthId() : Device::Current().Identifier());
 }

@@ -24,7 +24,7 @@ public:
     bool IsAuthenticating() const { return isAuthenticating; }
 
     /// The account's e-mail: made from the device's identifier, or once moved, from the account id.
-    QString Username(bool isNewId) const;
+    static QString Username(bool isNewId);
 
 private:
     void OnFirstStart() override;
