@@ -1,3 +1,4 @@
+#include "PlayerInfo/PlayerInfoController.h"
 #include "journeys/Driver/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -13,4 +14,25 @@ TEST(Start, TheGameSpeaksTheDevicesLanguageOrElseEnglish)
         device.WaitForText(words);
         device.Screenshot("start-" + locale);
     }
+}
+
+TEST(Start, TheFirstLaunchOpensTheCourseAndALaterOneTheMenu)
+{
+    TestDevice device({.isFirstLaunch = true});
+    device.WaitFor("ChessBasicsGameplayScene");
+    device.WithProfile([](PlayerInfoController& profile) {
+        profile.RemoveFirstTime();
+        profile.RemovePlayerCreated();
+    });
+    device.Start();
+    device.WaitFor("MenuScene");
+    EXPECT_FALSE(device.IsVisible("ChessBasicsGameplayScene"));
+}
+
+TEST(Start, TheBackKeyQuitsFromAnyScreen)
+{
+    TestDevice device;
+    device.WaitFor("MenuScene");
+    device.PressKey(Qt::Key_Escape);
+    device.WaitUntil("the game to quit", [&] { return !device.IsRunning(); });
 }

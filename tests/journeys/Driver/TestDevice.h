@@ -61,7 +61,7 @@ public:
     void Tap(const QString& name, QPointF at = kMiddle);
     /// Taps where the control is now, whatever covers it; nothing if it is out of sight.
     void TapAtOnce(const QString& name, QPointF at = kMiddle);
-    /// Waits until the control is in sight and at rest, and presses on it. Release ends the press.
+    /// Waits until the control is in sight, at rest and within reach, and presses on it. Release ends the press.
     void Press(const QString& name, QPointF at = kMiddle);
     void MoveBy(QPointF offset, std::chrono::milliseconds duration);
     void Release();

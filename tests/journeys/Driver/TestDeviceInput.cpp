@@ -19,7 +19,7 @@ void TestDevice::TapAtOnce(const QString& name, QPointF at)
 
 void TestDevice::Press(const QString& name, QPointF at)
 {
-    Ask("press", {}, WaitUntilAtRest(name, at, false));
+    Ask("press", {}, WaitUntilAtRest(name, at, true));
     RunFrame();
 }
 

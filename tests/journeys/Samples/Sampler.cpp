@@ -74,5 +74,4 @@ void Sampler::OnEnable()
     Listen(field->DidDeselect, [this] { Report(Input::IsKeyboardShown() ? "keyboard stuck" : "keyboard down"); });
     Listen(field->DidSubmit, &Sampler::Report);
     Listen(Input::ReturnPressed, [this] { Report("return"); });
-    Listen(Input::BackPressed, &Device::Quit);
 }
