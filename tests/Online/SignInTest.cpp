@@ -59,24 +59,21 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-/// One launch of the game on a device: the profile and the sign-in in their root scene, and the online clients.
+/// One launch of the game on a device: the profile and the sign-in in their root scene, and the online clients, made
+/// and ended in the app's order.
 class Launch {
 public:
-    Launch(const QString& folder, RecordingHost& host, const QUrl& server) : device_(folder, host)
+    Launch(const QString& folder, RecordingHost& host, const QUrl& server)
+        : device_(folder, host),
+          cloud_({.server = server, .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier_})
     {
         runningStage = &stage_;
         EXPECT_TRUE(stage_.OpenRootScene("SignInScene"));
-        CloudOptions options{.server = server, .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier_};
-        Cloud::Start(options);
         EXPECT_TRUE(
             WaitUntil([] { return PlayerInfoController::Controller && PlayerInfoController::Controller->isReady; }));
     }
 
-    ~Launch()
-    {
-        Cloud::Stop();
-        runningStage = nullptr;
-    }
+    ~Launch() { runningStage = nullptr; }
 
     PlayerInfoController& Profile() { return *PlayerInfoController::Controller; }
     AuthenticationController& Auth() { return *AuthenticationController::Controller; }
@@ -112,9 +109,17 @@ public:
     }
 
 private:
-    Device device_;
-    Stage stage_;
+    struct CloudSession {
+        explicit CloudSession(const CloudOptions& options) { Cloud::Start(options); }
+        CloudSession(const CloudSession&) = delete;
+        CloudSession& operator=(const CloudSession&) = delete;
+        ~CloudSession() { Cloud::Stop(); }
+    };
+
     SilentNotifier notifier_;
+    Device device_;
+    CloudSession cloud_;
+    Stage stage_;
 };
 
 /// The online clients of a device that is not the one under test, such as an earlier install.

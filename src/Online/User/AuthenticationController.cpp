@@ -61,10 +61,16 @@ void AuthenticationController::OnFirstStart()
 void AuthenticationController::OnEnable()
 {
     // Otherwise a device that started while its server was away would stay signed out for the whole run.
-    ListenPosted(Cloud::LinkUp(), [this] {
-        if (!hasSignedIn_ || !Profile().GetUserIdFlag())
-            Authenticate();
-    });
+    ListenPosted(Cloud::LinkUp(), [this] { StartRoutine(AuthenticateOnLinkUp()); });
+}
+
+Routine AuthenticationController::AuthenticateOnLinkUp()
+{
+    // The link may well come up before the profile has been read.
+    while (!PlayerInfoController::Controller || !PlayerInfoController::Controller->isReady)
+        co_await NextFrame();
+    if (!hasSignedIn_ || !Profile().GetUserIdFlag())
+        Authenticate();
 }
 
 void AuthenticationController::Authenticate()

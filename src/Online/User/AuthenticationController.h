@@ -29,6 +29,7 @@ public:
 private:
     void OnFirstStart() override;
     void OnEnable() override;
+    Routine AuthenticateOnLinkUp();
 
     void WithSecret(const Credential& credential);
     void MakeSecret();
