@@ -1,5 +1,6 @@
 import QtQuick
 import Krevelon.Localization
+import Krevelon.Online
 import Krevelon.Platform
 import Krevelon.PlayerInfo
 import Krevelon.Shell
@@ -13,6 +14,7 @@ Item {
     EmojiManager {}
     SceneController { bkgImage: background }
     GameController {}
+    AuthenticationController {}
 
     // Painted in the theme's light-square colour once the profile is read.
     Picture { id: background; anchors.fill: parent; color: "#353769" }

@@ -8,6 +8,8 @@
 namespace {
 
 std::unique_ptr<CloudClients> clients;
+Event<> linkUp;
+Subscription relayedLinkUp;
 
 DesktopNotifier* OwnUnless(DesktopNotifier* given, std::unique_ptr<DesktopNotifier>& own)
 {
@@ -40,10 +42,12 @@ void Start(const CloudOptions& options)
     Device& device = Device::Current();
     clients =
         std::make_unique<CloudClients>(options, device.Settings(), device.Credentials(), Device::SystemLanguage());
+    relayedLinkUp = clients->Connection().LinkUp.Subscribe([] { linkUp.Raise(); });
 }
 
 void Stop()
 {
+    relayedLinkUp.Cancel();
     clients.reset();
 }
 
@@ -55,6 +59,11 @@ bool IsStarted()
 bool IsConnected()
 {
     return clients && clients->Connection().IsUp();
+}
+
+Event<>& LinkUp()
+{
+    return linkUp;
 }
 
 DatabaseReference Root()

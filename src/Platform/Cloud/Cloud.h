@@ -39,6 +39,8 @@ bool IsStarted();
 
 /// The game's "internet reachable": the link to its server is up.
 bool IsConnected();
+/// Raised each time the link to the server comes up. It outlives the clients, so it may be heard before they start.
+Event<>& LinkUp();
 DatabaseReference Root();
 CloudAuth& Auth();
 CloudPush& Push();

@@ -2,6 +2,10 @@
 
 #include <QRandomGenerator>
 
+#include <sodium.h>
+
+#include <cstdlib>
+
 namespace Random {
 namespace {
 
@@ -30,9 +34,12 @@ void Seed(quint32 seed)
 
 QByteArray SecureBytes(int count)
 {
+    // Qt's system generator quietly falls back to a weak one when the system's source fails; libsodium stops instead.
+    static const bool isReady = sodium_init() >= 0;
+    if (!isReady)
+        std::abort();
     QByteArray bytes(count, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::system()->generate());
+    randombytes_buf(bytes.data(), static_cast<std::size_t>(bytes.size()));
     return bytes;
 }
 

@@ -12,7 +12,7 @@ double Real(double least, double bound);
 /// Makes Int and Real repeatable.
 void Seed(quint32 seed);
 
-/// From the operating system, fit for secrets; no seed affects it.
+/// From the operating system, fit for secrets; no seed affects it. Ends the program rather than give weak ones.
 QByteArray SecureBytes(int count);
 
 } // namespace Random
