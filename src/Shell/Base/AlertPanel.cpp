@@ -15,10 +15,12 @@ void AlertPanel::Setup(const QColor& bkgColor, const QColor& okColor, const QCol
 {
     bkgImage->SetColor(bkgColor);
     titleLabel->SetColor(textColor);
-    oneOkBtnText->Setup(okColor, bkgColor);
+    // The buttons are lettered in the panel's colour.
+    const QColor& lettering = bkgColor;
+    oneOkBtnText->Setup(okColor, lettering);
     if (twoButtonsPanel) {
-        okBtnText->Setup(okColor, bkgColor);
-        cancelBtnText->Setup(cancelColor, bkgColor);
+        okBtnText->Setup(okColor, lettering);
+        cancelBtnText->Setup(cancelColor, lettering);
     }
 }
 
