@@ -58,6 +58,7 @@ App::App(const Options& options, Host& host)
     if (options.scene && !Stage::HasTemplate(SceneInfo::Name(*options.scene)))
         throw UsageError(SceneInfo::TypeName(*options.scene) + " is not part of the game yet.");
     GameController::SetSceneOnTop(options.scene);
+    GameController::SetOnlineServices(&online_);
 
     stage_.setTitle(GameController::GameName);
     stage_.setIcon(AppIcon());
@@ -66,4 +67,9 @@ App::App(const Options& options, Host& host)
 
     Sheet::Texts() = LocalizedSheetTexts();
     Game::ChosenStrength = [] { return PlayerInfoController::Controller->GetIALevel(); };
+}
+
+App::~App()
+{
+    GameController::SetOnlineServices(nullptr);
 }

@@ -13,9 +13,16 @@ Item {
     RankImageManager {}
     EmojiManager {}
     SceneController { bkgImage: background }
-    GameController {}
+    GameController {
+        alertTemplate: Component { AlertCanvasView {} }
+        rateTemplate: Component { RateAlertCanvasView {} }
+        alertLayer: alerts
+    }
+    AlertManager { alertPanel: Component { AlertPanelView {} } }
+    AdsController {}
     AuthenticationController {}
 
     // Painted in the theme's light-square colour once the profile is read.
     Picture { id: background; anchors.fill: parent; color: "#353769" }
+    Item { id: alerts; anchors.fill: parent; z: 1 }
 }

@@ -5,6 +5,7 @@
 #include "PlayerInfo/Gameplay/GameMatch.h"
 #include "PlayerInfo/Records/LevelOnline.h"
 #include "PlayerInfo/Records/PlayerInfo.h"
+#include "Shell/Base/AlertCanvas.h"
 #include "Shell/Base/OnlineServices.h"
 #include "Shell/Base/SceneType.h"
 
@@ -65,6 +66,23 @@ public:
     void LoadBasicLevels();
     void ManageOnlineMatches();
 
+    // Alerts in the player's theme, each a new one over those before. Texts come looked up; outside text goes into
+    // them through Format. Either button hides the alert first and then runs its action.
+    using AlertType = AlertCanvas::Type;
+    using Action = Popup::Action;
+    void ShowAlert(AlertType type, const QString& message, const QString& confirmText, const QString& dismissText,
+                   const Action& onConfirm);
+    void ShowAlert(AlertType type, const QString& message, const QString& confirmText, const QString& dismissText,
+                   const Action& onConfirm, const Action& onDismiss);
+    void ShowAlert(AlertType type, const QString& message, const QString& dismissText);
+    void ShowAlert(AlertType type, const QString& title, const QString& message, const QString& dismissText);
+    /// One button, which runs the action.
+    void ShowAlert(AlertType type, const QString& message, const QString& dismissText, const Action& onConfirm);
+    void ShowNoInternetAlert();
+    void ShowDefaultErrorAlert();
+    /// Comes back until the player accepts.
+    void ShowPrivacyPolicy();
+
     // The rate prompt shows at most once a run, and only when the profile says it is due.
     bool shouldShowRate = true;
     void ShowRateMe();
@@ -112,9 +130,15 @@ private:
     /// The platform's sheets, in the theme's colours.
     static void PaintSheets();
 
+    AlertCanvas* NewAlert();
     void HandleRewardVideoFail();
     void HandleRewardVideoFinish(bool hasReward);
     void DetachRewardHandlers();
+
+    SCENE_REF(QQmlComponent, alertTemplate);
+    SCENE_REF(QQmlComponent, rateTemplate);
+    /// Where alerts and the rate prompt go: over every scene.
+    SCENE_REF(QQuickItem, alertLayer);
 
     static inline OnlineServices* online_ = nullptr;
     static inline std::optional<SceneType> sceneOnTop_;

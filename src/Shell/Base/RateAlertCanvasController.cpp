@@ -2,15 +2,13 @@
 
 #include "Localization/LocalizationManager.h"
 #include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Base/GameController.h"
 #include "Shell/Utils/Contrast.h"
 #include "Shell/Utils/Zel_Utils.h"
 
 namespace {
 
 constexpr Seconds kHiding = 600ms;
-
-// GameController::GameName, once there is a GameController to hold it.
-constexpr auto kGameName = "Krevelon";
 
 } // namespace
 
@@ -24,7 +22,8 @@ void RateAlertCanvasController::SetupColors()
     const QColor accent = StrengthenedOn(theme.squareDarkColor, theme.playerColor);
     if (starImage)
         starImage->SetColor(accent);
-    messageLabel->SetMarkedText(Localized("rate_message", Zel_Utils::HexColor(accent), QString(kGameName)));
+    messageLabel->SetMarkedText(
+        Localized("rate_message", Zel_Utils::HexColor(accent), QString(GameController::GameName)));
     rateNowButton->Setup(theme.playerColor, theme.squareDarkColor);
     rateLaterButton->Setup(theme.enemyColor, theme.squareDarkColor);
     // An outlined button on the box.

@@ -9,7 +9,12 @@ Item {
     LocalizationManager {}
     PlayerInfoController {}
     SceneController { bkgImage: background }
-    GameController {}
+    GameController {
+        alertTemplate: Component { AlertCanvasView {} }
+        rateTemplate: Component { RateAlertCanvasView {} }
+        alertLayer: alerts
+    }
 
     Picture { id: background; objectName: "background"; anchors.fill: parent }
+    Item { id: alerts; anchors.fill: parent; z: 1 }
 }
