@@ -3,6 +3,7 @@
 #include "Platform/Scene/FrameClock.h"
 #include "Platform/Window/Stage.h"
 #include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Base/AdsController.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
 #include "Support/QtPrinting.h"
@@ -153,6 +154,22 @@ TEST_F(StartupTest, ADeviceWithoutAPlayerStartsTheListenersOnlyIfItHasItsAccount
     RunFor(1s);
     EXPECT_EQ(online.calls.filter("InitPushNotifications").size(), 2);
     EXPECT_EQ(online.calls.filter("Listener"), (QStringList{"AddFriendsListener", "AddFriendRequestListener"}));
+}
+
+TEST_F(StartupTest, AVideoAskedForBeforeOneHasLoadedFailsAtOnceAndLeavesNoHandlerBehind)
+{
+    Start({});
+    QList<bool> answers;
+    const Subscription listening =
+        GameController::Controller->DidCompleteVideoUndos.Subscribe([&](bool hasReward) { answers << hasReward; });
+    GameController::Controller->ShowRewardedAd();
+    EXPECT_EQ(answers, QList{false});
+    EXPECT_NE(stage->RootScene()->findChild<AlertCanvas*>(), nullptr);
+
+    // Raised again, the ads' events reach no relay any more.
+    AdsController::Controller->OnVideoRewardedFail.Raise();
+    AdsController::Controller->OnVideoRewardedFinish.Raise(true);
+    EXPECT_EQ(answers, QList{false});
 }
 
 } // namespace

@@ -42,6 +42,11 @@ TEST_F(LightShell, TheStandardAlertsSayWhatWentWrongInThePlayersTheme)
         device.Tap("alert/okSingleButton");
         device.WaitUntilGone("alert");
     }
+
+    // The platform's sheets take the theme's colours too.
+    device.Tap("share");
+    device.Advance(400ms);
+    device.Screenshot("shell-share-light");
 }
 
 TEST_F(Shell, ThePrivacyAlertComesBackUntilItIsAccepted)

@@ -14,6 +14,10 @@ public:
 
     explicit CanvasScaler(QQuickItem* parent);
 
+    MatchMode Mode() const { return mode_; }
+    qreal Match() const { return match_; }
+    qreal ScaleFactor() const { return scaleFactor_; }
+
     void SetMatchMode(MatchMode mode);
     /// 0 scales by the width, 1 by the height.
     void SetMatch(qreal match);

@@ -8,6 +8,7 @@
 #include "Platform/Window/Stage.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
@@ -144,10 +145,11 @@ Routine GameController::ShowFirstScene()
 void GameController::PaintSheets()
 {
     const Theme& theme = PlayerInfoController::Controller->GetTheme();
+    // The accents fill buttons that carry the background's colour as their label, so pale ones are strengthened.
     Sheet::Colors() = {.background = theme.squareLightColor,
                        .text = theme.textColor,
-                       .accent = theme.playerColor,
-                       .secondAccent = theme.enemyColor};
+                       .accent = StrengthenedOn(theme.squareLightColor, theme.playerColor),
+                       .secondAccent = StrengthenedOn(theme.squareLightColor, theme.enemyColor)};
 }
 
 void GameController::AfterSecondCheck(bool wasPlayerCreated)

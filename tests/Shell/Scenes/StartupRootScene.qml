@@ -15,6 +15,8 @@ Item {
         alertLayer: alerts
     }
 
+    AdsController {}
+
     Picture { id: background; objectName: "background"; anchors.fill: parent }
     Item { id: alerts; anchors.fill: parent; z: 1 }
 }
