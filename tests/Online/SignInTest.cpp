@@ -60,13 +60,18 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 /// One launch of the game on a device: the profile and the sign-in in their root scene, and the online clients, made
-/// and ended in the app's order.
+/// and ended in the app's order. A launch that is not online at once connects on its first SignIn, so that a test can
+/// prepare the device before the link comes up and signs in by itself.
 class Launch {
 public:
-    Launch(const QString& folder, RecordingHost& host, const QUrl& server)
-        : device_(folder, host),
-          cloud_({.server = server, .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier_})
+    Launch(const QString& folder, RecordingHost& host, const QUrl& server, bool isOnline)
+        : device_(folder, host), options_{.server = server,
+                                          .extraCaFile = {},
+                                          .timings = kQuickTimings,
+                                          .notifier = &notifier_}
     {
+        if (isOnline)
+            Connect();
         runningStage = &stage_;
         EXPECT_TRUE(stage_.OpenRootScene("SignInScene"));
         EXPECT_TRUE(
@@ -81,8 +86,15 @@ public:
     /// Starts an attempt and waits until it has ended and the e-mail has moved. False if it didn't get there.
     bool SignIn()
     {
+        Connect();
         Auth().Authenticate();
         return Settled();
+    }
+
+    void Connect()
+    {
+        if (!cloud_)
+            cloud_.emplace(options_);
     }
 
     bool Settled()
@@ -118,7 +130,8 @@ private:
 
     SilentNotifier notifier_;
     Device device_;
-    CloudSession cloud_;
+    CloudOptions options_;
+    std::optional<CloudSession> cloud_;
     Stage stage_;
 };
 
@@ -181,10 +194,10 @@ protected:
         EXPECT_FALSE(Logged().contains(secret)) << "the secret reached the log";
     }
 
-    Launch& Start(const QString& dataFolder = {})
+    Launch& Start(const QString& dataFolder = {}, bool isOnline = true)
     {
         launch.reset();
-        return launch.emplace(dataFolder.isEmpty() ? folder.path() : dataFolder, host, server.Url());
+        return launch.emplace(dataFolder.isEmpty() ? folder.path() : dataFolder, host, server.Url(), isOnline);
     }
 
     /// Remembers the device's secret, so that the test can tell where it went.
@@ -283,7 +296,7 @@ TEST_F(SignIn, AnAccountUnderEitherEmailIsKeptAndOnlyOneThatIsUnderNeitherIsRepl
     for (const auto& [what, account, isIdStored, userIdFlag] : cases) {
         SCOPED_TRACE(what);
         const QTemporaryDir own;
-        Launch& device = Start(own.path());
+        Launch& device = Start(own.path(), false);
         device.StoreSecret(kSecret);
         secret = kSecret;
 
@@ -325,7 +338,7 @@ TEST_F(SignIn, ADeviceWhoseSecretIsGoneOrWhoseEmailIsAnEarlierInstallsGetsANewAc
     for (const auto& [what, isEmailMoved, isProfileKept] : cases) {
         SCOPED_TRACE(what);
         const QTemporaryDir own;
-        Launch& device = Start(own.path());
+        Launch& device = Start(own.path(), false);
 
         OtherDevice earlier(server.Url());
         const QString earlierUid = earlier.Create(AuthenticationController::Username(false), "earlier-secret");

@@ -1,3 +1,4 @@
+#include "ChessCore/Fen.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Scene/Defect.h"
 #include "Platform/Scene/FrameClock.h"
@@ -170,6 +171,21 @@ TEST_F(StartupTest, AVideoAskedForBeforeOneHasLoadedFailsAtOnceAndLeavesNoHandle
     AdsController::Controller->OnVideoRewardedFail.Raise();
     AdsController::Controller->OnVideoRewardedFinish.Raise(true);
     EXPECT_EQ(answers, QList{false});
+}
+
+} // namespace
+
+namespace {
+
+TEST(BasicLevels, AreTheFortyTwoPositionsOfTheCourseEachWithWhiteToMove)
+{
+    GameController game;
+    game.LoadBasicLevels();
+    ASSERT_EQ(game.levelFENs.size(), 42);
+    EXPECT_EQ(game.levelFENs.first(), "3qk3/pppppppp/8/8/8/B6B/8/3QK3 w KQkq -");
+    EXPECT_EQ(game.levelFENs.last(), "1p2k3/pppppppp/8/8/8/8/4Q3/1R1QKQ2 w Q -");
+    for (const QString& fen : game.levelFENs)
+        EXPECT_EQ(Fen::Parse(fen.toStdString()).sideToMove, PlayerColourNames::White) << fen.toStdString();
 }
 
 } // namespace
