@@ -1,0 +1,448 @@
+#include "ChessCore/AI/Brain.h"
+#include "ChessCore/Board.h"
+#include "Foundation/Log.h"
+#include "Match/Gameplay/GameManager.h"
+#include "Match/Gameplay/UIBoard.h"
+
+#include <cassert>
+
+namespace {
+
+constexpr Seconds kPromotionDelay = 500ms;
+
+/// The computer's move is told of on its own thread, which may still be running the other handlers.
+void WaitForBrains()
+{
+    for (const Player* side : {&Game::PlayerWhite(), &Game::PlayerBlack()})
+        if (side->Brain().IsThinking())
+            side->Brain().WaitUntilIdle();
+}
+
+std::optional<Move> LastOf(const Moves& moves)
+{
+    const Move* last = moves.Last();
+    return last ? std::optional(*last) : std::nullopt;
+}
+
+} // namespace
+
+void GameManager::HandleBoardPositionChanged()
+{
+    // Every change so far is shown at once: the handling reads the history as it is now.
+    if (unhandledChanges_.exchange(0) == 0 || !player)
+        return;
+    WaitForBrains();
+    assert(IsGameFree());
+    if (std::exchange(isStartMove, false)) {
+        if (const std::optional<Move> move = std::exchange(pendingMove, std::nullopt))
+            RunMove(*move);
+        else
+            ResetLastMove();
+        return;
+    }
+    const std::optional<Move> move = LastOf(Game::MoveHistory);
+    if (!move)
+        return;
+    if (Move::MovesMatch(lastMove ? &*lastMove : nullptr, &*move)) {
+        PlayerDidUndoMove.Raise(*move);
+        return;
+    }
+    SettleBoard();
+    HideCells();
+    ShowMovementCells(*move);
+    lastMove = move;
+    StartMove(*move);
+    // While browsing, a move is only looked at: nothing commits it.
+    if (isPlaying)
+        HandlePlayerDidFinishMove(*move);
+    PlayerDidFinishMove.Raise(*move);
+}
+
+void GameManager::CatchUp()
+{
+    if (unhandledChanges_ > 0)
+        HandleBoardPositionChanged();
+}
+
+void GameManager::ResetLastMove()
+{
+    const std::optional<Move> move = LastOf(Game::MoveHistory);
+    if (!move)
+        return;
+    Game::UndoMove();
+    TakeBackOnBoard(*move, false, true);
+    lastMove = LastOf(Game::MoveHistory);
+    HighlightLastMove();
+}
+
+void GameManager::StartLastMove()
+{
+    Replay(true);
+}
+
+void GameManager::StartMove(const Move& move)
+{
+    const bool hasView = board->GetPiece(move.From->File, move.From->Rank) != nullptr;
+    AnimMove(move);
+    if (hasView)
+        ManageMove(move, true);
+}
+
+void GameManager::AnimMove(const Move& move)
+{
+    ShowMoveOnBoard(move, true);
+    ManageGameStatus(&move);
+}
+
+void GameManager::ShowMoveOnBoard(const Move& move, bool explodes)
+{
+    isAnimatingPiece = true;
+    // Before the mover arrives, while the destination's top view is still the captured piece.
+    if (move.PiecesCaptured)
+        for (const Piece* piece : *move.PiecesCaptured) {
+            if (&piece->Square() == move.To || !explodes)
+                board->CapturePiece(*piece);
+            else
+                board->ExplodePiece(*piece, piece->Square(), move.Piece->Colour());
+        }
+    UISquare* origin = board->GetSquare(*move.From);
+    UISquare* destination = board->GetSquare(*move.To);
+    UIPiece* view = origin->piece();
+    if (!view) {
+        isAnimatingPiece = pendingArrivals_ > 0;
+        return;
+    }
+    origin->RemovePiece();
+    destination->AddPiece(view);
+    view->SetSquare(destination);
+    ExpectArrival(false);
+    board->MovePiece(view, origin, destination);
+}
+
+void GameManager::ManageMove(const Move& move, bool anim)
+{
+    if (IsCastling(move.Name))
+        MoveRook(move, false, anim);
+    else if (IsPromotion(move.Name))
+        board->PromoteLater(board->GetSquare(*move.To), PieceNames::Queen, kPromotionDelay);
+}
+
+void GameManager::MoveRook(const Move& move, bool isTakeBack, bool anim)
+{
+    const bool isKingSide = move.Name == MoveNames::CastleKingSide;
+    const int rank = move.Piece->Player().HomeRank();
+    const int corner = isKingSide ? 7 : 0;
+    const int besideKing = isKingSide ? 5 : 3;
+    UISquare* from = board->GetSquare(isTakeBack ? besideKing : corner, rank);
+    UISquare* to = board->GetSquare(isTakeBack ? corner : besideKing, rank);
+    UIPiece* rook = from->piece();
+    if (!rook)
+        return;
+    from->RemovePiece();
+    to->AddPiece(rook);
+    if (!anim) {
+        rook->Place(to);
+        return;
+    }
+    rook->SetSquare(to);
+    ExpectArrival(isTakeBack);
+    board->MovePiece(rook, from, to);
+}
+
+void GameManager::TakeBackOnBoard(const Move& move, bool animatesMover, bool fadesIn)
+{
+    UISquare* origin = board->GetSquare(*move.From);
+    UISquare* destination = board->GetSquare(*move.To);
+    UIPiece* view = destination->piece();
+    destination->RemovePiece();
+    if (move.PiecesCaptured)
+        for (const Piece* piece : *move.PiecesCaptured)
+            fadesIn ? board->UnCapturePiece(*piece) : board->BasicUnCapturePiece(*piece);
+    if (view) {
+        origin->AddPiece(view);
+        if (animatesMover) {
+            view->SetSquare(origin);
+            ExpectArrival(true);
+            board->MovePiece(view, destination, origin);
+        } else {
+            view->Place(origin);
+        }
+    }
+    if (IsCastling(move.Name))
+        MoveRook(move, true, animatesMover);
+    else if (IsPromotion(move.Name) && origin->piece())
+        origin->piece()->UnPromote();
+}
+
+void GameManager::UndoMove()
+{
+    if (!IsGameFree())
+        return;
+    CatchUp();
+    const std::optional<Move> move = LastOf(Game::MoveHistory);
+    if (!move)
+        return;
+    SettleBoard();
+    Game::UndoMove();
+    TakeBackOnBoard(*move, true, true);
+    lastMove = LastOf(Game::MoveHistory);
+    HighlightLastMove();
+}
+
+void GameManager::RedoMove()
+{
+    Replay(false);
+}
+
+void GameManager::Replay(bool explodes)
+{
+    if (!IsGameFree())
+        return;
+    CatchUp();
+    const std::optional<Move> move = LastOf(Game::MoveRedoList);
+    if (!move)
+        return;
+    SettleBoard();
+    Game::RedoMove();
+    ShowMoveOnBoard(*move, explodes);
+    ManageMove(*move, true);
+    lastMove = LastOf(Game::MoveHistory);
+    HighlightLastMove();
+}
+
+void GameManager::SaveCurrentStateBoard()
+{
+    Log::Debug("-- START ANALYZE/HISTORY --");
+    isPlaying = false;
+    HighlightLastMove();
+    indexMoveCurrentFen = Game::MoveHistory.Count() - 1;
+}
+
+void GameManager::LoadCurrentStateBoard()
+{
+    if (!IsGameFree())
+        return;
+    Log::Debug("-- STOP ANALYZE/HISTORY --");
+    CatchUp();
+    isPlaying = true;
+    HideCells();
+    const int last = Game::MoveHistory.Count() - 1;
+    if (indexMoveCurrentFen < last) {
+        for (int step = 0; step < last - indexMoveCurrentFen; ++step)
+            BasicUndoMove();
+    } else {
+        while (!Game::MoveRedoList.IsEmpty())
+            BasicRedoMove();
+    }
+    indexMoveCurrentFen = 0;
+    Game::MoveRedoList.Clear();
+    if (const Move* move = Game::MoveHistory.Last()) {
+        ShowMovementCells(*move);
+        ManageGameStatus(move);
+    }
+    isAnimatingPiece = false;
+}
+
+void GameManager::BasicUndoMove()
+{
+    const std::optional<Move> move = LastOf(Game::MoveHistory);
+    if (!move)
+        return;
+    SettleBoard();
+    Game::UndoMove();
+    isAnimatingPiece = true;
+    TakeBackOnBoard(*move, false, false);
+    lastMove = LastOf(Game::MoveHistory);
+}
+
+void GameManager::BasicRedoMove()
+{
+    const std::optional<Move> move = LastOf(Game::MoveRedoList);
+    if (!move)
+        return;
+    SettleBoard();
+    Game::RedoMove();
+    isAnimatingPiece = true;
+    if (move->PiecesCaptured)
+        for (const Piece* piece : *move->PiecesCaptured)
+            board->BasicCapturePiece(*piece);
+    UISquare* origin = board->GetSquare(*move->From);
+    UISquare* destination = board->GetSquare(*move->To);
+    if (UIPiece* view = origin->piece()) {
+        origin->RemovePiece();
+        destination->AddPiece(view);
+        view->Place(destination);
+    }
+    ManageMove(*move, false);
+    lastMove = LastOf(Game::MoveHistory);
+}
+
+void GameManager::HighlightLastMove()
+{
+    HideCells();
+    selectedPiece = nullptr;
+    selectedPieceMoves.reset();
+    if (const Move* move = Game::MoveHistory.Last()) {
+        ShowMovementCells(*move);
+        ManageGameStatus(move);
+    }
+}
+
+void GameManager::ShowMovementCells(const Move& move)
+{
+    const bool isPlayerColor = IsPlayerColor(move.Piece->Colour());
+    const auto mark = [&](int file, int rank) {
+        UISquare* square = board->GetSquare(file, rank);
+        square->ShowMoveHighlight(isPlayerColor);
+        highlightedSquares.append(square);
+    };
+    const int fromFile = move.From->File;
+    const int fromRank = move.From->Rank;
+    const int toFile = move.To->File;
+    const int toRank = move.To->Rank;
+    if (move.Piece->Name() == PieceNames::Knight) {
+        mark(fromFile, fromRank);
+        mark(toFile, toRank);
+    } else if (fromFile == toFile) {
+        for (int rank = std::min(fromRank, toRank); rank <= std::max(fromRank, toRank); ++rank)
+            mark(fromFile, rank);
+    } else if (fromRank == toRank) {
+        for (int file = std::min(fromFile, toFile); file <= std::max(fromFile, toFile); ++file)
+            mark(file, fromRank);
+    } else {
+        const bool fromIsLeft = fromFile < toFile;
+        const int startRank = fromIsLeft ? fromRank : toRank;
+        const int endRank = fromIsLeft ? toRank : fromRank;
+        const int step = endRank > startRank ? 1 : -1;
+        for (int file = std::min(fromFile, toFile), rank = startRank; file <= std::max(fromFile, toFile);
+             ++file, rank += step)
+            mark(file, rank);
+    }
+    if (move.PiecesCaptured && !move.PiecesCaptured->IsEmpty())
+        ShowCaptureCells(move, isPlayerColor);
+}
+
+void GameManager::ShowCaptureCells(const Move& move, bool isPlayerColor)
+{
+    const Piece& captured = *move.PiecesCaptured->MainPiece();
+    const Square& lines = captured.Square();
+    const auto isOnLines = [&](const Square* king) {
+        return king && (king->File == lines.File || king->Rank == lines.Rank);
+    };
+    // With a king involved the rule took the captured piece alone.
+    if (move.Piece->Name() == PieceNames::King || isOnLines(Board::WhiteKingSquare()) ||
+        isOnLines(Board::BlackKingSquare())) {
+        UISquare* square = board->GetSquare(move.Piece->Square());
+        square->ShowCaptureHighlight(IsPlayerColor(captured.Colour()));
+        highlightedSquares.append(square);
+        return;
+    }
+    for (const Piece* piece : *move.PiecesCaptured) {
+        UISquare* square = board->GetSquare(piece->Square());
+        square->ShowCaptureHighlight(IsPlayerColor(piece->Colour()));
+        highlightedSquares.append(square);
+    }
+    for (int i = 0; i < UIBoard::numSquares; ++i)
+        for (UISquare* square : {board->GetSquare(lines.File, i), board->GetSquare(i, lines.Rank)}) {
+            square->ShowCaptureLineHighlight(isPlayerColor);
+            Highlight(square);
+        }
+}
+
+void GameManager::ManageGameStatus(const Move* move)
+{
+    if (!move || !move->IsEnemyInCheck)
+        return;
+    const Square* king = Board::KingSquare(move->Piece->Player().OpposingPlayer());
+    if (!king)
+        return;
+    UISquare* square = board->GetSquare(*king);
+    square->ShowCheckHighlight(IsPlayerColor(move->Piece->Colour()));
+    Highlight(square);
+}
+
+void GameManager::SettleBoard()
+{
+    board->Settle();
+}
+
+void GameManager::ExpectArrival(bool isTakeBack)
+{
+    isAnimatingPiece = true;
+    ++pendingArrivals_;
+    board->BoardDidMovePiece.Add([self = QPointer(this), isTakeBack](UIPiece* piece) {
+        if (self)
+            isTakeBack ? self->Handle_BoardDidUndoMovePiece(piece) : self->Handle_BoardDidMovePiece(piece);
+    });
+}
+
+void GameManager::Handle_BoardDidMovePiece(UIPiece* piece)
+{
+    EndAnimation(piece, false);
+}
+
+void GameManager::Handle_BoardDidUndoMovePiece(UIPiece* piece)
+{
+    EndAnimation(piece, true);
+}
+
+void GameManager::EndAnimation(UIPiece* piece, bool isTakeBack)
+{
+    // A castling moves two views; the move has ended once both have arrived.
+    if (pendingArrivals_ > 0 && --pendingArrivals_ > 0)
+        return;
+    if (gameMatch && piece->Color() != gameMatch->currentColor && canMovePieces && isPlaying)
+        ManageCheckForFinish();
+    (isTakeBack ? DidFinishAnimUndoPiece : DidFinishAnimPiece).Raise();
+    isAnimatingPiece = false;
+}
+
+GameManager::Result GameManager::CheckForFinish() const
+{
+    assert(IsGameFree());
+    const Player& side = Game::PlayerToPlay();
+    if (side.CanMove()) {
+        if (Player::CanClaimFiftyMoveDraw() || Player::CanClaimInsufficientMaterialDraw())
+            return Result::Draw;
+        return gameMatch && gameMatch->state == GameMatch::State::Resign ? Result::Win : Result::None;
+    }
+    if (side.IsInCheckMate())
+        return IsPlayerColor(side.Colour) ? Result::Lose : Result::Win;
+    return side.IsInCheck() ? Result::None : Result::Draw;
+}
+
+void GameManager::ManageCheckForFinish()
+{
+    // A browsed or analysed position never ends the game.
+    if (!isPlaying || !IsGameFree())
+        return;
+    const Result result = CheckForFinish();
+    if (result == Result::None)
+        return;
+    isGameFinished = true;
+    if (gameMatch)
+        gameMatch->state = GameMatch::State::Finish;
+    GameDidFinish.Raise(result);
+}
+
+GameManager::CheckStatus GameManager::CheckResult() const
+{
+    assert(IsGameFree());
+    if (!player)
+        return CheckStatus::None;
+    const Player& enemy = player->OpposingPlayer();
+    if (player->IsInCheckMate())
+        return CheckStatus::PlayerIsInCheckMate;
+    if (player->IsInCheck())
+        return CheckStatus::PlayerIsInCheck;
+    if (enemy.IsInCheckMate())
+        return CheckStatus::EnemyIsInCheckMate;
+    return enemy.IsInCheck() ? CheckStatus::EnemyIsInCheck : CheckStatus::None;
+}
+
+bool GameManager::IsStalemate() const
+{
+    assert(IsGameFree());
+    const Player& side = Game::PlayerToPlay();
+    return !IsPlayerColor(side.Colour) && !side.CanMove() && !side.IsInCheck();
+}

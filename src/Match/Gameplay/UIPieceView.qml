@@ -1,0 +1,16 @@
+import QtQuick
+import Krevelon.Match
+import Krevelon.Platform
+
+// A body over a slightly larger outline, both masks of a whole square.
+UIPiece {
+    id: piece
+    width: 135
+    height: 135
+    outlineImage: outline
+    pieceImage: body
+    transform: Scale { origin.x: piece.width / 2; origin.y: piece.height / 2; yScale: piece.inverted ? -1 : 1 }
+
+    Picture { id: outline; anchors.fill: parent }
+    Picture { id: body; anchors.fill: parent }
+}

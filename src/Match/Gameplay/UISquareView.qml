@@ -1,0 +1,89 @@
+import QtQuick
+import Krevelon.Match
+import Krevelon.Platform
+
+// One square. The marks take their colour from the manager; what each looks like is here.
+UISquare {
+    id: square
+
+    // A mark's own colour at the strength that reads on every theme, light or dark.
+    function strong(color, alpha) { return Qt.rgba(color.r, color.g, color.b, alpha) }
+
+    width: 135
+    height: 135
+    background: fill
+    mTraceImage: trace
+    mHighlightImage: highlight
+    mCaptureImage: capture
+    mOriginImage: origin
+
+    Picture { id: fill; anchors.fill: parent }
+    // The capture's rank and file, which together light up as a cross.
+    Picture {
+        id: trace
+        objectName: "trace"
+        anchors.fill: parent
+        visible: false
+
+        Picture {
+            anchors.centerIn: parent
+            width: parent.width
+            height: 14
+            color: square.strong(trace.color, 0.8)
+        }
+    }
+    // The path of the last move; for the selected piece's targets, a dot on an empty square and a ring on a piece.
+    Picture {
+        id: highlight
+        objectName: "highlight"
+        anchors.fill: parent
+        visible: false
+
+        Picture {
+            anchors.centerIn: parent
+            width: 44
+            height: width
+            radius: width / 2
+            color: square.strong(highlight.color, 0.85)
+            visible: square.isTarget && !square.isOccupied
+        }
+        Picture {
+            anchors { fill: parent; margins: 5 }
+            radius: width / 2
+            color: "transparent"
+            outlineColor: square.strong(highlight.color, 0.9)
+            outlineWidth: 11
+            visible: square.isTarget && square.isOccupied
+        }
+    }
+    // A removed piece's square, and the king in check.
+    Picture {
+        id: capture
+        objectName: "capture"
+        anchors.fill: parent
+        visible: false
+
+        Picture {
+            anchors { fill: parent; margins: 6 }
+            radius: 24
+            color: "transparent"
+            outlineColor: square.strong(capture.color, 1)
+            outlineWidth: 9
+        }
+    }
+    // The selected piece's own square.
+    Picture {
+        id: origin
+        objectName: "origin"
+        anchors.fill: parent
+        visible: false
+
+        Picture {
+            anchors.fill: parent
+            color: "transparent"
+            outlineColor: square.strong(origin.color, 1)
+            outlineWidth: 10
+        }
+    }
+    TapArea { anchors.fill: parent; onPressed: square.SelectTouch() }
+}

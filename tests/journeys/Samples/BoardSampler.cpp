@@ -1,0 +1,73 @@
+#include "journeys/Samples/BoardSampler.h"
+
+#include "Match/Gameplay/UIBoard.h"
+#include "PlayerInfo/PlayerInfoController.h"
+
+void SampleGameManager::StartGameMatch(bool isWhite)
+{
+    Game::New(fen);
+    TakeSides(isWhite);
+    gameMatch = std::make_shared<GameMatch>();
+    gameMatch->currentColor = Game::PlayerToPlay().Colour;
+}
+
+void SampleGameManager::HandlePlayerDidFinishMove(const Move& /*move*/)
+{
+    gameMatch->currentColor = Game::PlayerToPlay().Colour;
+    GameDidFinishMove.Raise(*GetPlayerMove(), gameMatch);
+}
+
+const std::vector<std::string>& BoardSampler::Positions()
+{
+    static const std::vector<std::string> positions{
+        // The rook's capture on a5 clears the fifth rank and the a-file.
+        "7k/P7/8/npp2B2/8/8/8/R3K3 w - -",
+        // En passant at once, then castling, and a promotion that gives check.
+        "r3k3/1P6/8/3pP3/8/8/8/4K2R w K d6",
+        // A queen a move from mate.
+        "7k/8/6K1/8/8/8/8/Q7 w - -",
+    };
+    return positions;
+}
+
+void BoardSampler::SelectPosition(int index)
+{
+    manager->fen = Positions().at(index);
+    result_.reset();
+    manager->ResetSetup(PlayerInfoController::Controller->GetTheme(), PlayerColourNames::White);
+}
+
+void BoardSampler::OnStart()
+{
+    manager->fen = Positions().front();
+    manager->Setup(PlayerInfoController::Controller->GetTheme(), PlayerColourNames::White);
+    manager->canMoveEnemyPieces = true;
+}
+
+void BoardSampler::OnEnable()
+{
+    Listen(manager->GameDidFinish, [this](GameManager::Result result) { result_ = result; });
+}
+
+void BoardSampler::OnFrame()
+{
+    if (!manager->IsBoardAtRest()) {
+        restLabel->SetText("moving");
+        return;
+    }
+    const QStringList faults = manager->BoardMismatches();
+    restLabel->SetText(faults.isEmpty() ? "in step" : faults.join("; "));
+    ShowStatus();
+}
+
+void BoardSampler::ShowStatus()
+{
+    constexpr std::array kResults{"", "White wins", "Black wins", "Draw"};
+    if (result_) {
+        statusLabel->SetText(kResults.at(static_cast<int>(*result_)));
+        return;
+    }
+    const bool isWhite = Game::PlayerToPlay().Colour == PlayerColourNames::White;
+    const bool isInCheck = Game::PlayerToPlay().IsInCheck();
+    statusLabel->SetText(QString(isWhite ? "White" : "Black") + (isInCheck ? " is in check" : " to move"));
+}
