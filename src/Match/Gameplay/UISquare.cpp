@@ -87,6 +87,7 @@ void UISquare::ShowCaptureLineHighlight(bool isPlayerColor)
 void UISquare::ShowCheckHighlight(bool isPlayerColor)
 {
     isCheck_ = true;
+    Q_EMIT highlightChanged();
     Paint(mCaptureImage, MoveColor(isPlayerColor), kCheckAlpha);
 }
 

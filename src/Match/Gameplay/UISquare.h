@@ -16,6 +16,8 @@ class UISquare : public Component {
     Q_PROPERTY(bool isTarget READ IsTarget NOTIFY highlightChanged)
     /// Whether the square held a piece when it was marked: a target on a piece is drawn as a ring.
     Q_PROPERTY(bool isOccupied READ IsOccupied NOTIFY highlightChanged)
+    /// Whether the capture mark shows a king in check, which the template draws louder.
+    Q_PROPERTY(bool isCheck READ IsCheck NOTIFY highlightChanged)
 
 public:
     using Component::Component;
@@ -45,6 +47,7 @@ public:
 
     bool IsTarget() const { return isTarget_; }
     bool IsOccupied() const { return isOccupied_; }
+    bool IsCheck() const { return isCheck_; }
     bool IsHighlighted() const
     {
         return isOriginHighlight || isMovementHighlight || isCapturedHighlight || isCapturedLineHighlight || isCheck_;

@@ -6,8 +6,12 @@ import Krevelon.Platform
 UISquare {
     id: square
 
-    // A mark's own colour at the strength that reads on every theme, light or dark.
-    function strong(color, alpha) { return Qt.rgba(color.r, color.g, color.b, alpha) }
+    // A mark's own colour at the strength that reads on every theme: deepened on a light board, where the pale
+    // accents of the light themes would fade into the squares.
+    function strong(color, alpha) {
+        const shown = fill.color.hslLightness > 0.75 ? Qt.darker(color, 1.45) : color
+        return Qt.rgba(shown.r, shown.g, shown.b, alpha)
+    }
 
     width: 135
     height: 135
@@ -56,13 +60,19 @@ UISquare {
             visible: square.isTarget && square.isOccupied
         }
     }
-    // A removed piece's square, and the king in check.
+    // A removed piece's square, and the king in check: a disc behind the king that no one can miss.
     Picture {
         id: capture
         objectName: "capture"
         anchors.fill: parent
         visible: false
 
+        Picture {
+            anchors { fill: parent; margins: 10 }
+            radius: width / 2
+            color: square.strong(capture.color, 0.75)
+            visible: square.isCheck
+        }
         Picture {
             anchors { fill: parent; margins: 6 }
             radius: 24

@@ -25,7 +25,7 @@ const std::vector<std::string>& BoardSampler::Positions()
         // En passant at once, then castling, and a promotion that gives check.
         "r3k3/1P6/8/3pP3/8/8/8/4K2R w K d6",
         // A queen a move from mate.
-        "7k/8/6K1/8/8/8/8/Q7 w - -",
+        "7k/8/6K1/8/8/8/8/1Q6 w - -",
     };
     return positions;
 }
