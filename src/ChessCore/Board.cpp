@@ -3,6 +3,9 @@
 #include "ChessCore/Army.h"
 #include "ChessCore/Game.h"
 #include "ChessCore/Reach.h"
+#include "ChessCore/ThinkingThread.h"
+
+#include <cassert>
 
 namespace {
 
@@ -33,6 +36,7 @@ const Square* Board::GetSquare(std::string_view label)
 
 Piece* Board::GetPiece(int file, int rank)
 {
+    assert(ThinkingThread::CallerOwnsGame());
     const Square* square = GetSquare(file, rank);
     return square ? square->Piece : nullptr;
 }
@@ -44,6 +48,7 @@ int Board::FileFromName(std::string_view fileName)
 
 const Square* Board::KingSquare(const Player& player)
 {
+    assert(ThinkingThread::CallerOwnsGame());
     return player.King().IsInPlay() ? &player.King().Square() : nullptr;
 }
 

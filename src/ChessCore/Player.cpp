@@ -5,6 +5,9 @@
 #include "ChessCore/Board.h"
 #include "ChessCore/Game.h"
 #include "ChessCore/PieceKing.h"
+#include "ChessCore/ThinkingThread.h"
+
+#include <cassert>
 
 using enum PieceNames;
 
@@ -87,6 +90,7 @@ void Player::GenerateLegalMoves(Moves& moves) const
 
 bool Player::IsInCheck() const
 {
+    assert(ThinkingThread::CallerOwnsGame());
     return PieceKing::DetermineCheckStatus(King());
 }
 
@@ -109,17 +113,20 @@ PlayerStatusNames Player::Status() const
 
 bool Player::CanClaimFiftyMoveDraw()
 {
+    assert(ThinkingThread::CallerOwnsGame());
     return Game::FiftyMoveDrawCounter() >= Move::FiftyMoveDrawPlies;
 }
 
 bool Player::CanClaimInsufficientMaterialDraw()
 {
+    assert(ThinkingThread::CallerOwnsGame());
     const Squares others = Board::Occupied() - Board::SquaresOf(PieceNames::King);
     return !others.HasSeveral() && (others - Board::SquaresOf(Bishop) - Board::SquaresOf(Knight)).IsEmpty();
 }
 
 bool Player::CanClaimMoveRepetitionDraw(int numberOfMoves)
 {
+    assert(ThinkingThread::CallerOwnsGame());
     // No position from before the last capture or pawn move can come back.
     const Moves& history = Game::MoveHistory;
     const int newest = history.Count() - 1;

@@ -1,5 +1,6 @@
 #include "App/App.h"
 #include "BenchBoard.h"
+#include "BenchCapture.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Scene/Scenes.h"
 #include "ProfileBench.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
-rest, memory, and saving and loading the profile. Without a display it draws off screen.
+rest, the game's board through a capture of ten pieces, memory, and saving and loading the profile. Without a display it draws
+off screen.
 )";
 constexpr auto kStretch = 4s;
 
@@ -54,6 +56,21 @@ void MeasureFrames(const char* what, Stage& window)
     const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     std::printf("%-28s %5.1f frames/s, p99 gap %5.1f ms, %5.1f%% of a core\n", what,
                 static_cast<double>(gaps.size()) / seconds, Percentile(gaps, 0.99), 100 * cpuSeconds / seconds);
+}
+
+/// The game's own board through a capture that clears ten pieces, again and again.
+void MeasureCapture(Stage& window)
+{
+    Scene loaded;
+    const auto loading = Scenes::Loaded.Subscribe([&](const Scene& scene) { loaded = scene; });
+    Scenes::Load("BenchCaptureScene");
+    while (!loaded.holder)
+        WaitForFrame(window);
+    loaded.holder->findChild<BenchCapture*>()->Start();
+    // A game makes its bursts once; from then on it takes them from the pool.
+    RunFor(2500ms);
+    MeasureFrames("a capture of ten pieces", window);
+    Scenes::Unload(loaded);
 }
 
 void MeasureBoard(Stage& window)
@@ -111,6 +128,7 @@ int main(int argc, char** argv)
         WaitForFrame(window);
     std::printf("%-28s %.0f ms\n", "and to the first screen", MillisecondsSince(start));
 
+    MeasureCapture(window);
     MeasureBoard(window);
     MeasureProfile(folder.filePath("bench.sqlite"));
 }

@@ -181,6 +181,8 @@ bool GameManager::IsGameFree()
 
 QStringList GameManager::BoardMismatches() const
 {
+    if (!IsGameFree())
+        return {"a brain is thinking"};
     if (!IsBoardAtRest())
         return {"the board is not at rest"};
     return board->Mismatches();

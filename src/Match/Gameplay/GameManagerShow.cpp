@@ -413,8 +413,8 @@ GameManager::Result GameManager::CheckForFinish() const
 
 void GameManager::ManageCheckForFinish()
 {
-    // A browsed or analysed position never ends the game.
-    if (!isPlaying || !IsGameFree())
+    // A browsed or analysed position never ends the game, and an ended one ends once.
+    if (!isPlaying || isGameFinished || !IsGameFree())
         return;
     const Result result = CheckForFinish();
     if (result == Result::None)

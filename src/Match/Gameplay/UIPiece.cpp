@@ -15,12 +15,6 @@ void Vibrate(Haptic haptic)
         Device::Current().Vibrate(haptic);
 }
 
-QColor WithAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
-
 } // namespace
 
 QString UIPiece::ImagePiece(PieceNames pieceName)
@@ -85,14 +79,14 @@ void UIPiece::AnimUnCapture()
 
 void UIPiece::BasicCapture()
 {
-    pieceImage->SetColor(Qt::transparent);
-    outlineImage->SetColor(Qt::transparent);
+    SetAlpha(0);
 }
 
 void UIPiece::BasicUnCapture()
 {
     pieceImage->SetColor(mainColor_);
     outlineImage->SetColor(backColor_);
+    SetAlpha(1);
 }
 
 void UIPiece::Promote(PieceNames pieceName)
@@ -155,8 +149,8 @@ void UIPiece::Show(PieceNames pieceName)
 
 void UIPiece::SetAlpha(qreal alpha)
 {
-    pieceImage->SetColor(WithAlpha(mainColor_, alpha));
-    outlineImage->SetColor(WithAlpha(backColor_, alpha));
+    // Through the item's opacity, since a new colour would paint both drawings afresh in every frame of a fade.
+    setOpacity(alpha);
 }
 
 void UIPiece::StepMove()

@@ -57,7 +57,7 @@ public:
     bool IsInverted() const { return isInverted_; }
     void SetInverted(bool inverted);
     /// Shown at full strength: neither faded nor fading.
-    bool IsOpaque() const { return !fade_ && pieceImage->Alpha() == 1 && outlineImage->Alpha() == 1; }
+    bool IsOpaque() const { return !fade_ && opacity() == 1; }
 
     OneShot<UIPiece*> PieceDidFinishMove;
     OneShot<UIPiece*> PieceDidFinishCapture;
