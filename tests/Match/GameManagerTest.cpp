@@ -188,6 +188,30 @@ TEST_F(GameManagerTest, ATakeBackOrReplayIsToldAsSuchAndNeverCommitted)
     EXPECT_EQ(manager->BoardMismatches(), QStringList());
 }
 
+TEST_F(GameManagerTest, AReopenedGameTakesItsLastMoveBackAndPlaysItAgainWithoutCommittingIt)
+{
+    Start("7k/P7/8/npp2B2/8/8/8/R3K3 w - -");
+    PlayAndRest("a1", "a5");
+    manager->backup = Game::GameBackup();
+    manager->ResetSetup(Theme(0), PlayerColourNames::White);
+    Heard heard(*manager);
+    RunFrames(1);
+    EXPECT_EQ(Game::MoveHistory.Count(), 0);
+    Rest();
+    EXPECT_EQ(PieceViews(), 8);
+    EXPECT_EQ(manager->BoardMismatches(), QStringList());
+
+    manager->StartLastMove();
+    RunFor(600ms);
+    EXPECT_EQ(Bursts(), 4);
+    Rest();
+    EXPECT_EQ(Game::MoveHistory.Count(), 1);
+    EXPECT_EQ(heard.committed, 0);
+    EXPECT_EQ(heard.shown, 0);
+    EXPECT_EQ(heard.shownAgain, 1);
+    EXPECT_EQ(manager->BoardMismatches(), QStringList());
+}
+
 TEST_F(GameManagerTest, BrowsingOrAnalysingNeverCommitsOrEndsTheGameAndReturnsToItsPosition)
 {
     Start(kMateInOne);

@@ -23,19 +23,7 @@ UISquare {
 
     Picture { id: fill; anchors.fill: parent }
     // The capture's rank and file, which together light up as a cross.
-    Picture {
-        id: trace
-        objectName: "trace"
-        anchors.fill: parent
-        visible: false
-
-        Picture {
-            anchors.centerIn: parent
-            width: parent.width
-            height: 14
-            color: square.strong(trace.color, 0.8)
-        }
-    }
+    Picture { id: trace; objectName: "trace"; anchors.fill: parent; visible: false }
     // The path of the last move; for the selected piece's targets, a dot on an empty square and a ring on a piece.
     Picture {
         id: highlight

@@ -5,7 +5,9 @@
 
 void SampleGameManager::StartGameMatch(bool isWhite)
 {
-    Game::New(fen);
+    Game::New(backup.empty() ? fen : std::string());
+    if (!backup.empty())
+        Game::LoadGameBackup(backup);
     TakeSides(isWhite);
     gameMatch = std::make_shared<GameMatch>();
     gameMatch->currentColor = Game::PlayerToPlay().Colour;

@@ -15,6 +15,8 @@ public:
     void HandlePlayerDidFinishMove(const Move& move) override;
 
     std::string fen;
+    /// A saved game to go on with, in place of the position.
+    std::string backup;
 };
 
 /// Two players on one device, on positions that show the multi-capture, castling, en passant, promotion and check.
