@@ -208,36 +208,3 @@ void GameManager::OnDisable()
     pendingMove.reset();
     highlightedSquares = {};
 }
-
-void GameManager::ShowCells(const Moves& moves, int file, int rank, PlayerColourNames color)
-{
-    const bool isPlayerColor = IsPlayerColor(color);
-    UISquare* origin = board->GetSquare(file, rank);
-    origin->ShowOriginHighlight(isPlayerColor);
-    highlightedSquares.append(origin);
-    for (const Move& move : moves) {
-        UISquare* target = board->GetSquare(*move.To);
-        target->ShowTargetHighlight(isPlayerColor);
-        highlightedSquares.append(target);
-    }
-}
-
-void GameManager::Highlight(UISquare* square)
-{
-    if (!highlightedSquares.contains(square))
-        highlightedSquares.append(square);
-}
-
-void GameManager::HighlighSquare(int file, int rank, bool shouldUsePlayerColor)
-{
-    UISquare* square = board->GetSquare(file, rank);
-    square->ShowOriginHighlight(shouldUsePlayerColor);
-    highlightedSquares.append(square);
-}
-
-void GameManager::HideCells()
-{
-    for (UISquare* square : std::exchange(highlightedSquares, {}))
-        if (square)
-            square->HideHighlight();
-}
