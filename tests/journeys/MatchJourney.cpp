@@ -1,3 +1,4 @@
+#include "PlayerInfo/PlayerInfoController.h"
 #include "journeys/Driver/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,15 @@ TEST_P(MatchPlay, ACaptureClearsTheRankAndFileAndEachPieceOnThemBursts)
 {
     device.Tap("a1");
     device.Screenshot(Shot("selection"));
+    device.TakeEffects();
     device.Tap("a5");
     device.Advance(520ms);
     device.Screenshot(Shot("burst"));
     EXPECT_GE(device.Text("board").count('!'), 2);
     ExpectShown("Black to move");
     device.Screenshot(Shot("cleared"));
+    // The rook lands, and the piece it took fades out; the bursts shake nothing.
+    EXPECT_EQ(device.TakeEffects(), (QStringList{"haptic impact", "haptic success"}));
 
     device.Tap("undo");
     ExpectShown("White to move");
@@ -58,8 +62,11 @@ TEST_P(MatchPlay, EnPassantCastlingAndAPromotionThatChecksCanBeTakenBackAndPlaye
     ExpectShown("Black to move");
     Move("a8", "a6");
     ExpectShown("White to move");
+    device.TakeEffects();
     Move("e1", "g1");
     ExpectShown("Black to move");
+    // King and rook each land with a tap of the phone.
+    EXPECT_EQ(device.TakeEffects(), (QStringList{"haptic impact", "haptic impact"}));
     Move("a6", "a5");
     ExpectShown("White to move");
     Move("b7", "b8");
@@ -89,5 +96,16 @@ TEST_P(MatchPlay, AMateEndsTheGameAndTheBoardTakesNoMoreMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Theme, MatchPlay, testing::Values(0, 1));
+
+TEST(MatchPlayQuietly, WithVibrationOffAMoveAndACaptureShakeNothing)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) { profile.SaveVibrationActive(false); }});
+    device.LoadScene("BoardScene");
+    device.Tap("a1");
+    device.Tap("a5");
+    device.Advance(2s);
+    EXPECT_EQ(device.Text("rest"), "in step");
+    EXPECT_EQ(device.TakeEffects(), QStringList());
+}
 
 } // namespace

@@ -19,8 +19,9 @@ Routine BenchCapture::CaptureAgain()
     for (;;) {
         manager->UserSelectSquare(3, 0);
         manager->UserSelectSquare(3, 4);
-        co_await Wait(1900ms);
+        // The bursts show nothing new after this, and a frame that changes nothing is not drawn.
+        co_await Wait(1600ms);
         manager->UndoMove();
-        co_await Wait(550ms);
+        co_await Wait(520ms);
     }
 }
