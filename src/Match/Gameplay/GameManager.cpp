@@ -161,16 +161,19 @@ void GameManager::RunMove(const Move& move)
 
 const Move* GameManager::GetPlayerMove() const
 {
+    assert(IsGameFree());
     return Game::MoveHistory.Last();
 }
 
 void GameManager::ClearAllRedos()
 {
+    assert(IsGameFree());
     Game::MoveRedoList.Clear();
 }
 
 int GameManager::NumPlayerMoves() const
 {
+    assert(IsGameFree());
     return (Game::MoveHistory.Count() + 1) / 2;
 }
 

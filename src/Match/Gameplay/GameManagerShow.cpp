@@ -212,6 +212,8 @@ void GameManager::Replay(bool explodes)
 
 void GameManager::SaveCurrentStateBoard()
 {
+    if (!IsGameFree())
+        return;
     Log::Debug("-- START ANALYZE/HISTORY --");
     isPlaying = false;
     HighlightLastMove();
@@ -245,6 +247,8 @@ void GameManager::LoadCurrentStateBoard()
 
 void GameManager::BasicUndoMove()
 {
+    if (!IsGameFree())
+        return;
     const std::optional<Move> move = LastOf(Game::MoveHistory);
     if (!move)
         return;
@@ -257,6 +261,8 @@ void GameManager::BasicUndoMove()
 
 void GameManager::BasicRedoMove()
 {
+    if (!IsGameFree())
+        return;
     const std::optional<Move> move = LastOf(Game::MoveRedoList);
     if (!move)
         return;
