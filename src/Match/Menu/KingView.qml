@@ -9,6 +9,8 @@ Picture {
     property real fall
     // The side it topples to: −1 to the left, 1 to the right.
     property int leans: 1
+    // What lies behind, which sets the king off from its neighbour.
+    property color outline: "transparent"
 
     y: 40 - 36 * rise + 40 * fall
     width: 200
@@ -23,7 +25,7 @@ Picture {
         z: -1
         anchors.fill: parent
         source: "pieces/king-outline"
-        color: "#30000000"
+        color: king.outline
         cached: true
     }
 }

@@ -83,44 +83,54 @@ ResultPanel {
             maxLines: 2
         }
         Item {
+            id: stage
+
+            // The laurels hug the king that rises, or both in a draw.
+            readonly property real wreathCentre: panel.playerRise > panel.enemyRise ? width / 2 - 150
+                                               : panel.enemyRise > panel.playerRise ? width / 2 + 150 : width / 2
+            readonly property real wreathHalf: panel.playerRise === panel.enemyRise ? 290 : 135
+
             width: parent.width
             height: 300
 
-            // The winner stands between the laurels; in a draw both share them.
             Picture {
                 id: left
-                anchors { verticalCenter: parent.verticalCenter; right: parent.horizontalCenter; rightMargin: 210 }
-                width: 150
-                height: 240
+                x: stage.wreathCentre - stage.wreathHalf - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110
+                height: 200
                 source: "icons/laurel"
                 opacity: panel.laurels
                 scale: 0.6 + 0.4 * panel.laurels
             }
             Picture {
                 id: right
-                anchors { verticalCenter: parent.verticalCenter; left: parent.horizontalCenter; leftMargin: 210 }
-                width: 150
-                height: 240
+                x: stage.wreathCentre + stage.wreathHalf - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110
+                height: 200
                 source: "icons/laurel"
                 opacity: panel.laurels
                 scale: 0.6 + 0.4 * panel.laurels
-                transform: Scale { origin.x: 75; xScale: -1 }
+                transform: Scale { origin.x: 55; xScale: -1 }
             }
             KingView {
                 id: player
                 objectName: "playerKing"
-                x: parent.width / 2 - 210
+                x: parent.width / 2 - 150 - width / 2
                 rise: panel.playerRise
                 fall: panel.playerFall
                 leans: -1
+                outline: frame.card.color
             }
             KingView {
                 id: enemy
                 objectName: "enemyKing"
-                x: parent.width / 2 + 10
+                x: parent.width / 2 + 150 - width / 2
                 rise: panel.enemyRise
                 fall: panel.enemyFall
                 leans: 1
+                outline: frame.card.color
             }
         }
         ButtonTextView {
