@@ -211,6 +211,13 @@ TEST_F(Panels, TheHeaderShowsTheNameInCapitalsAsTypedOrTheOpponentsMessageInItsP
     Sample("hideMessage");
     EXPECT_TRUE(device.IsVisible("opponentName"));
     EXPECT_FALSE(device.IsVisible("opponentMessage"));
+    // Nor does a message that goes while the computer thinks bring the name back over the spinner.
+    Sample("theirMessage");
+    Sample("think");
+    Sample("hideMessage");
+    EXPECT_FALSE(device.IsVisible("opponentName"));
+    Sample("stop");
+    EXPECT_TRUE(device.IsVisible("opponentName"));
 
     // A number that no emoji has still shows one.
     Sample("unknownMessage");

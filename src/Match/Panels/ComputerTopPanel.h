@@ -19,6 +19,7 @@ public:
 
 private:
     void OnFirstStart() override;
+    bool IsNameCovered() const override { return spinnerPiece->IsActive(); }
 
     SCENE_REF(SpinnerPiece, spinnerPiece);
     QColor defaultColor_ = Qt::black;

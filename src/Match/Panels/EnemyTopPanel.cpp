@@ -27,5 +27,5 @@ void EnemyTopPanel::ShowMessage(int message)
 void EnemyTopPanel::HideMessage()
 {
     userMessageContent->SetActive(false);
-    nameLabel->setVisible(true);
+    nameLabel->setVisible(!IsNameCovered());
 }

@@ -22,6 +22,8 @@ public:
 
 protected:
     void OnFirstStart() override { HideMessage(); }
+    /// Something else stands in the name's place for now.
+    virtual bool IsNameCovered() const { return false; }
 
     SCENE_REF(Label, nameLabel);
     SCENE_REF(UserMessageContent, userMessageContent);
