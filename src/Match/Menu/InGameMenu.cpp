@@ -5,12 +5,14 @@
 void InGameMenu::Setup(const QColor& playerColor, const QColor& enemyColor, const QColor& bkgColor,
                        const QColor& textColor)
 {
+    // NOLINTBEGIN(readability-suspicious-call-argument): each part takes the colours in its own roles.
     bkgImage->SetColor(bkgColor);
     playerCapturedPanel->Setup(playerColor, bkgColor);
     enemyCapturedPanel->Setup(enemyColor, bkgColor);
     capturedText->SetColor(textColor);
     resignBtnText->Setup(enemyColor, bkgColor);
     closeBtnText->Setup(playerColor, bkgColor);
+    // NOLINTEND(readability-suspicious-call-argument)
 }
 
 void InGameMenu::FillCapturedPieces(const std::vector<PieceNames>& capturedByPlayer,
@@ -41,13 +43,13 @@ void InGameMenu::SelectResignButton()
 void InGameMenu::SetResignButton(MenuAction action, bool isEnabled)
 {
     resignAction_ = action;
-    SetButton(resignBtnText, action, isEnabled);
+    SetMenuButton(*resignBtnText, action, isEnabled);
 }
 
-void InGameMenu::SetButton(ButtonText* button, MenuAction action, bool isEnabled)
+void SetMenuButton(ButtonText& button, MenuAction action, bool isEnabled)
 {
-    button->SetTitle(Localized(TitleKey(action)));
-    button->SetInteractable(isEnabled);
+    button.SetTitle(Localized(TitleKey(action)));
+    button.SetInteractable(isEnabled);
 }
 
 void InGameMenu::Run(MenuAction action)

@@ -8,6 +8,9 @@
 
 #include <optional>
 
+/// Titles the button after what it does, and enables it or not.
+void SetMenuButton(ButtonText& button, MenuAction action, bool isEnabled);
+
 /// What the in-game menus share: a card with the pieces that each side has lost, a button whose meaning the screen
 /// sets, and a close button. The menus only raise events; the screen acts on them.
 class InGameMenu : public Component {
@@ -32,16 +35,15 @@ public:
     bool IsShown() const { return isVisible_; }
 
     Q_INVOKABLE void SelectClose() { Hide(); }
-    Q_INVOKABLE void SelectCancelOfferDraw() { UserDidCancelOfferDraw.Raise(); }
-    Q_INVOKABLE void SelectResign() { UserDidResign.Raise(); }
-    Q_INVOKABLE void SelectDelete() { UserDidDelete.Raise(); }
-    Q_INVOKABLE void SelectReset() { UserDidReset.Raise(); }
+    Q_INVOKABLE void SelectCancelOfferDraw() const { UserDidCancelOfferDraw.Raise(); }
+    Q_INVOKABLE void SelectResign() const { UserDidResign.Raise(); }
+    Q_INVOKABLE void SelectDelete() const { UserDidDelete.Raise(); }
+    Q_INVOKABLE void SelectReset() const { UserDidReset.Raise(); }
     /// The scene binds the second button to this, which does what the screen last made of it.
     Q_INVOKABLE void SelectResignButton();
 
 protected:
     void SetResignButton(MenuAction action, bool isEnabled);
-    void SetButton(ButtonText* button, MenuAction action, bool isEnabled);
     virtual void Run(MenuAction action);
 
 private:

@@ -4,7 +4,7 @@ void MenuPanel::Setup(const QColor& playerColor, const QColor& enemyColor, const
                       const QColor& textColor)
 {
     InGameMenu::Setup(playerColor, enemyColor, bkgColor, textColor);
-    drawBtnText->Setup(playerColor, bkgColor);
+    drawBtnText->Setup(playerColor, bkgColor); // NOLINT(readability-suspicious-call-argument): fill and label
 }
 
 void MenuPanel::Manage(MatchState state, bool userDidOfferDraw, bool isPlayerTurn, int numMoves, bool isCompleted)
@@ -33,6 +33,6 @@ void MenuPanel::Run(MenuAction action)
 void MenuPanel::Apply(const MenuButtons& buttons)
 {
     drawAction_ = buttons.draw;
-    SetButton(drawBtnText, buttons.draw, buttons.isDrawEnabled);
+    SetMenuButton(*drawBtnText, buttons.draw, buttons.isDrawEnabled);
     SetResignButton(buttons.second, buttons.isSecondEnabled);
 }

@@ -21,7 +21,7 @@ public:
     void Manage(MatchState state);
     void ShowDelete() { SetResignButton(MenuAction::Delete, true); }
 
-    Q_INVOKABLE void SelectOfferDraw() { UserDidOfferDraw.Raise(); }
+    Q_INVOKABLE void SelectOfferDraw() const { UserDidOfferDraw.Raise(); }
     Q_INVOKABLE void SelectDrawButton();
 
 protected:

@@ -205,7 +205,7 @@ void PanelSampler::OnStart()
     }
 }
 
-ResultPanel::Colors PanelSampler::ResultColors() const
+ResultPanel::Colors PanelSampler::ResultColors()
 {
     const Theme& theme = PlayerInfoController::Controller->GetTheme();
     return {theme.playerColor, theme.enemyColor, theme.textColor, theme.squareDarkColor};

@@ -36,7 +36,7 @@ private:
     void OnStart() override;
     void Report(const QString& what) { report->SetText((reported_ << what).join(", ")); }
     void ListenToMenu(InGameMenu& menu);
-    ResultPanel::Colors ResultColors() const;
+    static ResultPanel::Colors ResultColors();
 
     SCENE_REF(Picture, bkgImage);
     SCENE_REF(Label, report);
