@@ -13,12 +13,12 @@ public:
     using Component::Component;
 
     /// A number that is no emoji's, which another device can send, gives the first.
-    QString GetEmojiSprite(int emoji) const { return emojis.value(emoji, emojis.first()); }
+    static QString GetEmojiSprite(int emoji) { return emojis.value(emoji, emojis.first()); }
 
     /// By message number. The numbers are stored and sent, so the order must not change.
-    const QStringList emojis{"emoji/smile", "emoji/laugh",  "emoji/wink",     "emoji/cool",
-                             "emoji/love",  "emoji/tongue", "emoji/thinking", "emoji/surprised",
-                             "emoji/sweat", "emoji/crying", "emoji/sleepy",   "emoji/mischief"};
+    static inline const QStringList emojis{"emoji/smile", "emoji/laugh",  "emoji/wink",     "emoji/cool",
+                                           "emoji/love",  "emoji/tongue", "emoji/thinking", "emoji/surprised",
+                                           "emoji/sweat", "emoji/crying", "emoji/sleepy",   "emoji/mischief"};
 
 private:
     void OnFirstStart() override

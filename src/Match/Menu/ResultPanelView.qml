@@ -1,0 +1,144 @@
+import QtQuick
+import Krevelon.Match
+import Krevelon.Platform
+import Krevelon.Shell
+
+// Fills its parent. The two kings play out the result: the winner rises under its laurels, the loser topples.
+ResultPanel {
+    id: panel
+
+    // From 0 to 1, for each king: how far it has risen, and how far it has toppled.
+    property real playerRise
+    property real playerFall
+    property real enemyRise
+    property real enemyFall
+    property real laurels
+
+    objectName: "result"
+    anchors.fill: parent
+    visible: false
+    animator: StateAnimator {
+        AnimationState {
+            name: "ResultPanel_Win"
+            PropertyAction { target: frame.animator; property: "shown"; value: true }
+            PropertyAction { target: panel; properties: "playerRise,playerFall,enemyRise,enemyFall,laurels"; value: 0 }
+            NumberAnimation { target: frame.animator; property: "progress"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+            SequentialAnimation {
+                PauseAnimation { duration: 250 }
+                ParallelAnimation {
+                    NumberAnimation { target: panel; property: "playerRise"; to: 1; duration: 450; easing.type: Easing.OutBack }
+                    NumberAnimation { target: panel; property: "enemyFall"; to: 1; duration: 550; easing.type: Easing.OutBounce }
+                }
+                NumberAnimation { target: panel; property: "laurels"; to: 1; duration: 350; easing.type: Easing.OutBack }
+            }
+        }
+        AnimationState {
+            name: "ResultPanel_Lose"
+            PropertyAction { target: frame.animator; property: "shown"; value: true }
+            PropertyAction { target: panel; properties: "playerRise,playerFall,enemyRise,enemyFall,laurels"; value: 0 }
+            NumberAnimation { target: frame.animator; property: "progress"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+            SequentialAnimation {
+                PauseAnimation { duration: 250 }
+                ParallelAnimation {
+                    NumberAnimation { target: panel; property: "enemyRise"; to: 1; duration: 450; easing.type: Easing.OutBack }
+                    NumberAnimation { target: panel; property: "playerFall"; to: 1; duration: 550; easing.type: Easing.OutBounce }
+                }
+                NumberAnimation { target: panel; property: "laurels"; to: 0.5; duration: 350; easing.type: Easing.OutCubic }
+            }
+        }
+        AnimationState {
+            name: "ResultPanel_Draw"
+            PropertyAction { target: frame.animator; property: "shown"; value: true }
+            PropertyAction { target: panel; properties: "playerRise,playerFall,enemyRise,enemyFall,laurels"; value: 0 }
+            NumberAnimation { target: frame.animator; property: "progress"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+            SequentialAnimation {
+                PauseAnimation { duration: 250 }
+                ParallelAnimation {
+                    NumberAnimation { target: panel; properties: "playerRise,enemyRise"; to: 0.5; duration: 450; easing.type: Easing.OutBack }
+                    NumberAnimation { target: panel; property: "laurels"; to: 0.75; duration: 450; easing.type: Easing.OutCubic }
+                }
+            }
+        }
+    }
+    textLabel: title
+    bkgImage: frame.card
+    piecePlayer: player
+    pieceEnemy: enemy
+    laurelLeft: left
+    laurelRight: right
+    okBtnText: ok
+
+    DialogFrame {
+        id: frame
+
+        name: "ResultPanelFrame"
+
+        Label {
+            id: title
+            objectName: "resultText"
+            width: parent.width
+            alignment: Qt.AlignHCenter
+            fontSize: Sizes.title
+            bold: true
+            maxLines: 2
+        }
+        Item {
+            id: stage
+
+            // The laurels hug the king that rises, or both in a draw.
+            readonly property real wreathCentre: panel.playerRise > panel.enemyRise ? width / 2 - 150
+                                               : panel.enemyRise > panel.playerRise ? width / 2 + 150 : width / 2
+            readonly property real wreathHalf: panel.playerRise === panel.enemyRise ? 290 : 135
+
+            width: parent.width
+            height: 300
+
+            Picture {
+                id: left
+                x: stage.wreathCentre - stage.wreathHalf - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110
+                height: 200
+                source: "icons/laurel"
+                opacity: panel.laurels
+                scale: 0.6 + 0.4 * panel.laurels
+            }
+            Picture {
+                id: right
+                x: stage.wreathCentre + stage.wreathHalf - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110
+                height: 200
+                source: "icons/laurel"
+                opacity: panel.laurels
+                scale: 0.6 + 0.4 * panel.laurels
+                transform: Scale { origin.x: 55; xScale: -1 }
+            }
+            KingView {
+                id: player
+                objectName: "playerKing"
+                x: parent.width / 2 - 150 - width / 2
+                rise: panel.playerRise
+                fall: panel.playerFall
+                leans: -1
+                outline: frame.card.color
+            }
+            KingView {
+                id: enemy
+                objectName: "enemyKing"
+                x: parent.width / 2 + 150 - width / 2
+                rise: panel.enemyRise
+                fall: panel.enemyFall
+                leans: 1
+                outline: frame.card.color
+            }
+        }
+        ButtonTextView {
+            id: ok
+            objectName: "resultButton"
+            width: parent.width
+            key: "default_ok"
+            onClicked: panel.SelectButton()
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Krevelon.Match
+import Krevelon.Platform
+
+// Across the top of its parent. The screen answers `backClicked` and `menuClicked`.
+EnemyTopPanel {
+    id: panel
+
+    signal backClicked
+    signal menuClicked
+
+    width: parent.width
+    height: bar.height
+    animator: SlideAnimator { name: "TopPanel"; target: panel; from: Qt.TopEdge }
+    backButton: bar.backButton
+    menuButton: bar.menuButton
+    nameLabel: bar.nameLabel
+    userMessageContent: bar.messageContent
+
+    TopPanelBar { id: bar; onBackClicked: panel.backClicked(); onMenuClicked: panel.menuClicked() }
+}

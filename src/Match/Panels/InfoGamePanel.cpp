@@ -1,0 +1,11 @@
+#include "Match/Panels/InfoGamePanel.h"
+
+#include "Shell/Utils/Contrast.h"
+
+void InfoGamePanel::Setup(const QColor& bkgColor, const QColor& textColor)
+{
+    containerImage->SetColor(bkgColor);
+    if (tailImage)
+        tailImage->SetColor(bkgColor);
+    textLabel->SetColor(ReadableOn(bkgColor, textColor));
+}
