@@ -28,6 +28,10 @@ protected:
             animator->Play(HideState());
     }
 
+    /// Another state of the panel's, by the part of its name after the class's: "ShowHistory" plays
+    /// "HistoryPanel_ShowHistory". The visibility flag is left alone.
+    void PlayState(const QString& state) { animator->Play(name_ + '_' + state); }
+
     virtual QString ShowState() const { return name_ + "_Show"; }
     virtual QString HideState() const { return name_ + "_Hide"; }
 
