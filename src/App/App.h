@@ -17,15 +17,6 @@ public:
     Stage& Window() { return stage_; }
 
 private:
-    /// The online clients, from before the first scene to after the last.
-    class CloudSession {
-    public:
-        explicit CloudSession(const CloudOptions& options) { Cloud::Start(options); }
-        CloudSession(const CloudSession&) = delete;
-        CloudSession& operator=(const CloudSession&) = delete;
-        ~CloudSession() { Cloud::Stop(); }
-    };
-
     // The scenes use the device and the clients to their last moment, so those are made first and go last.
     Device device_;
     CloudSession cloud_;

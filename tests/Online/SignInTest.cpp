@@ -121,13 +121,6 @@ public:
     }
 
 private:
-    struct CloudSession {
-        explicit CloudSession(const CloudOptions& options) { Cloud::Start(options); }
-        CloudSession(const CloudSession&) = delete;
-        CloudSession& operator=(const CloudSession&) = delete;
-        ~CloudSession() { Cloud::Stop(); }
-    };
-
     SilentNotifier notifier_;
     Device device_;
     CloudOptions options_;

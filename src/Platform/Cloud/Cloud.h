@@ -50,3 +50,12 @@ RemoteSettings& Settings();
 void CheckDependencies(std::function<void(bool isAvailable)> done);
 
 } // namespace Cloud
+
+/// Starts the game's online clients for as long as it lives, so that whoever starts them also stops them.
+class CloudSession {
+public:
+    explicit CloudSession(const CloudOptions& options) { Cloud::Start(options); }
+    CloudSession(const CloudSession&) = delete;
+    CloudSession& operator=(const CloudSession&) = delete;
+    ~CloudSession() { Cloud::Stop(); }
+};

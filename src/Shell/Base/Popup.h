@@ -16,7 +16,6 @@ public:
     void Show() { animator->Play(name_ + "_Show"); }
     /// Plays "<name>_Hide" and ends the object when it has played. Later calls do nothing.
     void Hide();
-    bool IsHiding() const { return isHiding_; }
 
 protected:
     Popup(QString name, Seconds lifetime, QQuickItem* parent)
