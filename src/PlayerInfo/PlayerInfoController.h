@@ -133,6 +133,9 @@ public:
     void SetComputerMatch(GameMatchPtr match) { store_->Set(matches_.computerMatch, std::move(match)); }
     GameMatchPtr GetLocalMatch() const { return matches_.localMatch; }
     void SetLocalMatch(GameMatchPtr match) { store_->Set(matches_.localMatch, std::move(match)); }
+    /// A stored game that can't be played on is copied beside its key, for whoever can mend it, and logged.
+    void KeepComputerMatchAside(const std::string& fault) { store_->KeepAside(matches_.computerMatch, fault); }
+    void KeepLocalMatchAside(const std::string& fault) { store_->KeepAside(matches_.localMatch, fault); }
 
     // Friends (ProfileFriends.cpp). A friend's id is their account id.
 

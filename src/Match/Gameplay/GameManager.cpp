@@ -4,6 +4,7 @@
 #include "ChessCore/Board.h"
 #include "ChessCore/ThinkingThread.h"
 #include "Match/Gameplay/UIBoard.h"
+#include "Shell/Base/GameController.h"
 
 #include <cassert>
 
@@ -47,6 +48,7 @@ void GameManager::ResetValues()
     shouldAnimMove = true;
     isStartMove = true;
     isPlaying = true;
+    hasStopped_ = false;
     selectedPiece = nullptr;
 }
 
@@ -69,6 +71,32 @@ void GameManager::StartGameMatch(bool isWhite)
     TakeSides(isWhite);
 }
 
+bool GameManager::LoadGame(const std::string& xmlGame, std::string& fault)
+{
+    Game::New();
+    try {
+        if (Game::LoadGameBackup(xmlGame))
+            return true;
+        fault = "it is no saved game";
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    return false;
+}
+
+GameMatchPtr GameManager::RestoreGame(GameMatchPtr stored,
+                                      const std::function<void(const std::string& fault)>& keepAside)
+{
+    if (!stored)
+        return nullptr;
+    std::string fault;
+    if (LoadGame(stored->xmlGame, fault))
+        return stored;
+    keepAside(fault);
+    GameController::Controller->ShowDefaultErrorAlert();
+    return nullptr;
+}
+
 void GameManager::TakeSides(bool isWhite)
 {
     player = isWhite ? &Game::PlayerWhite() : &Game::PlayerBlack();
@@ -86,7 +114,7 @@ void GameManager::HandlePlayerDidFinishMove(const Move& move)
 void GameManager::ChangeTurn()
 {
     // Neither a browsed position nor an analysed move is ever committed.
-    if (!isPlaying || !IsGameFree() || !GetPlayerMove())
+    if (!isPlaying || hasStopped_ || !IsGameFree() || !GetPlayerMove())
         return;
     GameDidFinishMove.Raise(*GetPlayerMove(), gameMatch);
 }
@@ -98,7 +126,7 @@ bool GameManager::CanSelectSquare(int /*file*/, int /*rank*/)
 
 void GameManager::UserSelectSquare(int file, int rank)
 {
-    if (!CanSelectSquare(file, rank) || isGameFinished || !canMovePieces || isAnimatingPiece || !player)
+    if (hasStopped_ || !CanSelectSquare(file, rank) || isGameFinished || !canMovePieces || isAnimatingPiece || !player)
         return;
     // A change that is not shown yet would be drawn over by the next one, and a thinking brain owns the game.
     if (unhandledChanges_ > 0 || !IsGameFree())
@@ -175,6 +203,14 @@ int GameManager::NumPlayerMoves() const
 {
     assert(IsGameFree());
     return (Game::MoveHistory.Count() + 1) / 2;
+}
+
+void GameManager::Stop()
+{
+    hasStopped_ = true;
+    canMovePieces = false;
+    Brain::AbortAll();
+    unhandledChanges_ = 0;
 }
 
 bool GameManager::IsGameFree()

@@ -73,6 +73,11 @@ public:
     CheckStatus CheckResult() const;
     bool IsStalemate() const;
 
+    /// Ends play on this screen at once, as it is left or started again: a thought stops without a move, and nothing
+    /// that would still come is shown or committed.
+    void Stop();
+    bool HasStopped() const { return hasStopped_; }
+
     /// No brain thinks, so the game may be read and changed from here.
     static bool IsGameFree();
     /// For tests, once the board is at rest: how the board view differs from the engine. Empty when they agree.
@@ -116,6 +121,12 @@ protected:
     void OnDisable() override;
     /// The manager's player is the side of isWhite, and neither side is left to the engine's own computer.
     void TakeSides(bool isWhite);
+    /// Sets up a stored game again, both sides played by hand. False when its text can't be restored: the reason is
+    /// then in `fault`, and the game is to be started afresh.
+    static bool LoadGame(const std::string& xmlGame, std::string& fault);
+    /// Goes on with the stored game when there is one it can restore. One that it can't is logged and kept aside by
+    /// `keepAside`, the player is told, and the result is null: a new game is to start.
+    GameMatchPtr RestoreGame(GameMatchPtr stored, const std::function<void(const std::string& fault)>& keepAside);
 
 private:
     void HandleBoardPositionChanged();
@@ -145,4 +156,5 @@ private:
     /// Board-changed events raised and not yet shown; they may come from the thinking thread.
     std::atomic<int> unhandledChanges_ = 0;
     int pendingArrivals_ = 0;
+    bool hasStopped_ = false;
 };

@@ -19,7 +19,7 @@ GameManager::Result GameManager::CheckForFinish() const
 void GameManager::ManageCheckForFinish()
 {
     // A browsed or analysed position never ends the game, and an ended one ends once.
-    if (!isPlaying || isGameFinished || !IsGameFree())
+    if (!isPlaying || hasStopped_ || isGameFinished || !IsGameFree())
         return;
     const Result result = CheckForFinish();
     if (result == Result::None)

@@ -29,7 +29,7 @@ std::optional<Move> LastOf(const Moves& moves)
 void GameManager::HandleBoardPositionChanged()
 {
     // Every change so far is shown at once: the handling reads the history as it is now.
-    if (unhandledChanges_.exchange(0) == 0 || !player)
+    if (unhandledChanges_.exchange(0) == 0 || !player || hasStopped_)
         return;
     WaitForBrains();
     assert(IsGameFree());

@@ -196,14 +196,31 @@ void ProfileStore::SaveField(const void* field)
     settings_.Set(key->name, key->encode());
 }
 
-/// The key's next write will replace the damaged value, so a copy goes where no earlier one is overwritten.
-void ProfileStore::KeepDamaged(const QString& name, const QVariant& stored, const char* fault)
+void ProfileStore::KeepAsideField(const void* field, const std::string& fault)
+{
+    const auto key = std::ranges::find(keys_, field, &Key::field);
+    if (key == keys_.end())
+        throw std::logic_error("Only a field of the profile can be kept aside");
+    const QString copyName = KeepCopy(key->name, settings_.Find(key->name));
+    Log::Error(QString(R"(The profile's "%1" can't be used (%2). It is kept as "%3".)")
+                   .arg(key->name, QString::fromStdString(fault), copyName)
+                   .toStdString());
+}
+
+/// The key's next write will replace the value, so a copy goes where no earlier one is overwritten.
+QString ProfileStore::KeepCopy(const QString& name, const QVariant& stored)
 {
     const QString text = stored.toString();
     QString copyName = name + ".damaged";
     for (int number = 2; settings_.HasKey(copyName) && settings_.GetString(copyName) != text; ++number)
         copyName = name + ".damaged-" + QString::number(number);
     settings_.SetString(copyName, text);
+    return copyName;
+}
+
+void ProfileStore::KeepDamaged(const QString& name, const QVariant& stored, const char* fault)
+{
+    const QString copyName = KeepCopy(name, stored);
     Log::Error(QString(R"(The profile's "%1" can't be read (%2) and counts as missing. It is kept as "%3".)")
                    .arg(name, fault, copyName)
                    .toStdString());

@@ -24,6 +24,13 @@ public:
         Save(field);
     }
 
+    /// Copies the stored text of a field that holds what can't be used, beside its key, before it is replaced.
+    template <typename Field>
+    void KeepAside(const Field& field, const std::string& fault)
+    {
+        KeepAsideField(&field, fault);
+    }
+
     /// The same for everything that `changes` saves.
     void Together(const std::function<void()>& changes) { settings_.AllOrNothing(changes); }
 
@@ -34,6 +41,9 @@ private:
     void LoadPlayerData();
     void SavePlayerData();
     void SaveField(const void* field);
+    void KeepAsideField(const void* field, const std::string& fault);
+    /// Returns the key under which the copy went.
+    QString KeepCopy(const QString& name, const QVariant& stored);
     void KeepDamaged(const QString& name, const QVariant& stored, const char* fault);
 
     SettingsStore& settings_;
