@@ -10,6 +10,11 @@ void BrowsingPanel::Setup(const QColor& color, const QColor& bkgColor)
     stopBtnText->Setup(color, bkgColor);
 }
 
+void BrowsingPanel::ManageStartButton(bool canStart)
+{
+    startButton->SetInteractable(canStart);
+}
+
 void BrowsingPanel::ManageButtons(bool canUndo, bool canRedo)
 {
     // While a brain thinks the game is the search's, so no step is offered.

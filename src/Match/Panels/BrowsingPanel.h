@@ -14,6 +14,8 @@ public:
     void Setup(const QColor& color, const QColor& bkgColor);
     void PlayShowAnim() { PlayShow(); }
     void PlayHideAnim() { PlayHide(); }
+    /// Whether the mode can be started now.
+    void ManageStartButton(bool canStart);
 
 protected:
     BrowsingPanel(QQuickItem* parent, QString name, QString mode)

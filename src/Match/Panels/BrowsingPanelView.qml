@@ -11,6 +11,8 @@ Item {
     required property string icon
     required property string startKey
     property real mode: 0
+    // Where the start button stands off the middle, so that two bars in one place show both buttons at rest.
+    property real startOffset: 0
     readonly property alias animator: motion
     readonly property alias undoButton: undo
     readonly property alias redoButton: redo
@@ -45,7 +47,7 @@ Item {
     ButtonView {
         id: start
         objectName: bar.name === "HistoryPanel" ? "historyButton" : "analyzeButton"
-        anchors.centerIn: parent
+        anchors { centerIn: parent; horizontalCenterOffset: bar.startOffset }
         width: 300
         icon: bar.icon
         key: bar.name === "HistoryPanel" ? "gameplay_history" : "gameplay_analyze"

@@ -5,6 +5,8 @@ import Krevelon.Match
 HistoryPanel {
     id: panel
 
+    property alias startOffset: bar.startOffset
+
     implicitWidth: bar.implicitWidth
     implicitHeight: bar.implicitHeight
     animator: bar.animator
