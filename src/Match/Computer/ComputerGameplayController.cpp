@@ -13,7 +13,8 @@ constexpr Seconds kComputerStartDelay = 750ms;
 
 void ComputerGameplayController::OnEnable()
 {
-    assert(qobject_cast<ComputerGameManager*>(gameManager.data()) && qobject_cast<ComputerTopPanel*>(enemyTopPanel.data()));
+    assert(qobject_cast<ComputerGameManager*>(gameManager.data()) &&
+           qobject_cast<ComputerTopPanel*>(enemyTopPanel.data()));
     GameplayController::OnEnable();
     // The spinner is changed in the next frame, on the main thread, whichever thread the news came from.
     ListenPosted(Manager().BrainStartThinking, [this] { HandleBrainStartThinking(); });

@@ -11,6 +11,7 @@ ComputerGameplayController {
     animator: FadeAnimator { name: "Gameplay"; target: column }
     bkgTop: topBar
     bkgBottom: bottomBar
+    backdrop: background
     messageSelectionPanel: chooser
     enemyTopPanel: header
     submitPanel: submit
@@ -29,6 +30,7 @@ ComputerGameplayController {
     SoundSource { id: sound }
     SFXOnOffController { audioSources: [sound] }
 
+    Picture { id: background; anchors.fill: parent }
     Picture { id: topBar; anchors { left: parent.left; right: parent.right; top: parent.top } height: header.height }
     Picture {
         id: bottomBar

@@ -72,6 +72,8 @@ void GameplayController::OnFrame()
 void GameplayController::InitialSetup()
 {
     const Theme& theme = CurrentTheme();
+    // What shows around the board, and turns dark while the history or the analysis is on.
+    SetBackground(theme.squareLightColor);
     gameManager->Setup(theme, PlayerColourNames::White);
     ManageOfferDraw(Match().offerDraw && Match().currentColor == PlayerColor());
     ManageMessage(Match().currentColor != PlayerColor());
@@ -409,6 +411,7 @@ void GameplayController::ManageInfoForLastMove()
 
 void GameplayController::SetBackground(const QColor& color)
 {
+    backdrop->SetColor(color);
     if (SceneController::Controller)
         SceneController::Controller->SetBkgColor(color);
 }

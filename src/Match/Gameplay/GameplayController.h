@@ -42,6 +42,8 @@ public:
     SCENE_REF(Animator, animator);
     SCENE_REF(Picture, bkgTop);
     SCENE_REF(Picture, bkgBottom);
+    /// The whole screen behind the board, in the app's background colour: the screens below must not show through.
+    SCENE_REF(Picture, backdrop);
     SCENE_REF(MessageSelectionPanel, messageSelectionPanel);
     SCENE_REF(EnemyTopPanel, enemyTopPanel);
     SCENE_REF(SubmitPanel, submitPanel);

@@ -173,6 +173,33 @@ TestDevice::Seen TestDevice::Look(const QString& name, QPointF at)
             .rect = {number("rect", 0), number("rect", 1), number("rect", 2), number("rect", 3)}};
 }
 
+TestDevice::BoardState TestDevice::Board()
+{
+    const QJsonValue answer = Ask("board");
+    if (!answer.isObject())
+        return {};
+    const QJsonObject state = answer.toObject();
+    QStringList mismatches;
+    for (const QJsonValue& mismatch : state["mismatches"].toArray())
+        mismatches << mismatch.toString();
+    return {.isShown = true,
+            .isThinking = state["thinking"].toBool(),
+            .isAtRest = state["atRest"].toBool(),
+            .mismatches = mismatches,
+            .position = state["position"].toString()};
+}
+
+QString TestDevice::WaitUntilBoardAtRest()
+{
+    BoardState state;
+    WaitUntil("the board is at rest", [&] {
+        state = Board();
+        return state.isAtRest;
+    });
+    EXPECT_EQ(state.mismatches, QStringList()) << "at " << state.position.toStdString();
+    return state.position;
+}
+
 QJsonValue TestDevice::Ask(const char* action, const QString& text, QPointF point, qint64 number)
 {
     return Exchange({{"do", action}, {"text", text}, {"x", point.x()}, {"y", point.y()}, {"number", number}});

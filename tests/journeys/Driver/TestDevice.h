@@ -78,6 +78,20 @@ public:
     bool Shows(const QString& text) { return Text().contains(text); }
     QRectF Rect(const QString& name) { return Look(name).rect; }
     QString Clipboard() { return Ask("clipboard").toString(); }
+
+    /// The board of the game screen on top, next to the engine's game.
+    struct BoardState {
+        bool isShown = false;
+        bool isThinking = false;
+        bool isAtRest = false;
+        /// Where the board at rest shows other than the engine's pieces.
+        QStringList mismatches;
+        /// The engine's position as FEN, while no brain thinks.
+        QString position;
+    };
+    BoardState Board();
+    /// Waits until no brain thinks and the board is at rest; then it shows the engine's position, which it returns.
+    QString WaitUntilBoardAtRest();
     /// Saves the window as screens/NAME.png in the build folder.
     QImage Screenshot(const QString& name);
 

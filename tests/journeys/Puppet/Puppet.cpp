@@ -1,7 +1,9 @@
 #include "journeys/Puppet/Puppet.h"
 
+#include "ChessCore/Fen.h"
 #include "Foundation/Log.h"
 #include "Localization/LocalizationManager.h"
+#include "Match/Gameplay/GameManager.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Device/WallClock.h"
 #include "Platform/Scene/Defect.h"
@@ -72,6 +74,7 @@ QJsonValue Puppet::Do(const QJsonObject& command)
         {"resize", [&] { Resize(point.toPoint()); }},
         {"date", [&] { WallClock::Set(QDateTime::fromMSecsSinceEpoch(number)); }},
         {"load", [&] { Scenes::Load(text); }},
+        {"board", [&] { result = Board(); }},
     };
     actions.at(command["do"].toString())();
     return result;
@@ -91,6 +94,34 @@ QJsonValue Puppet::Look(const QString& path, QPointF share)
                        {"texts", QJsonArray::fromStringList(sight.TextsIn(*item))},
                        {"point", QJsonArray{point.x(), point.y()}},
                        {"rect", QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}}};
+}
+
+namespace {
+
+void FindManagers(QQuickItem& item, QList<GameManager*>& managers)
+{
+    if (auto* manager = qobject_cast<GameManager*>(&item); manager && manager->IsActive())
+        managers << manager;
+    for (QQuickItem* child : item.childItems())
+        FindManagers(*child, managers);
+}
+
+} // namespace
+
+QJsonValue Puppet::Board()
+{
+    QList<GameManager*> managers;
+    FindManagers(*app_->Window().contentItem(), managers);
+    if (managers.isEmpty())
+        return {};
+    // The newest screen is the one on top.
+    const GameManager& manager = *managers.last();
+    const bool isThinking = !GameManager::IsGameFree();
+    const bool isAtRest = !isThinking && manager.IsBoardAtRest();
+    return QJsonObject{{"thinking", isThinking},
+                       {"atRest", isAtRest},
+                       {"mismatches", QJsonArray::fromStringList(isAtRest ? manager.BoardMismatches() : QStringList())},
+                       {"position", isThinking ? QString() : QString::fromStdString(Fen::GetBoardPosition())}};
 }
 
 void Puppet::Resize(QPoint size)

@@ -24,6 +24,8 @@ public:
 private:
     QJsonValue Do(const QJsonObject& command);
     QJsonValue Look(const QString& path, QPointF share);
+    /// What the game screen on top shows, next to the engine's game.
+    QJsonValue Board();
     void Resize(QPoint size);
     void RunFrame();
     void Note(QStringList& list, const QString& line);
