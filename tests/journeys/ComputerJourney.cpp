@@ -49,7 +49,7 @@ protected:
     void Reopen()
     {
         device.Tap("backButton");
-        device.WaitUntilGone("board");
+        device.WaitUntil("the screen has gone", [&] { return !device.Board().isShown; });
         Open();
     }
 
@@ -200,7 +200,7 @@ TEST(ComputerGameStops, LeavingWhileTheComputerThinksKeepsTheMoveAndTheReplyCome
     device.Tap("submitButton");
     device.WaitFor("thinking");
     device.Tap("backButton");
-    device.WaitUntilGone("board");
+    device.WaitUntil("the screen has gone", [&] { return !device.Board().isShown; });
     device.Advance(5s);
 
     const GameMatchPtr stored = StoredMatch(device);

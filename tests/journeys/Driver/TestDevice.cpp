@@ -179,14 +179,19 @@ TestDevice::BoardState TestDevice::Board()
     if (!answer.isObject())
         return {};
     const QJsonObject state = answer.toObject();
-    QStringList mismatches;
-    for (const QJsonValue& mismatch : state["mismatches"].toArray())
-        mismatches << mismatch.toString();
+    const auto strings = [](const QJsonValue& list) {
+        QStringList strings;
+        for (const QJsonValue& item : list.toArray())
+            strings << item.toString();
+        return strings;
+    };
     return {.isShown = true,
+            .screens = state["screens"].toInt(),
             .isThinking = state["thinking"].toBool(),
             .isAtRest = state["atRest"].toBool(),
-            .mismatches = mismatches,
-            .position = state["position"].toString()};
+            .mismatches = strings(state["mismatches"]),
+            .position = state["position"].toString(),
+            .moves = strings(state["moves"])};
 }
 
 QString TestDevice::WaitUntilBoardAtRest()
@@ -197,6 +202,7 @@ QString TestDevice::WaitUntilBoardAtRest()
         return state.isAtRest;
     });
     EXPECT_EQ(state.mismatches, QStringList()) << "at " << state.position.toStdString();
+    EXPECT_EQ(state.screens, 1);
     return state.position;
 }
 

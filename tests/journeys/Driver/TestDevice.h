@@ -82,12 +82,15 @@ public:
     /// The board of the game screen on top, next to the engine's game.
     struct BoardState {
         bool isShown = false;
+        /// How many game screens are open; the engine's game is one for all.
+        int screens = 0;
         bool isThinking = false;
         bool isAtRest = false;
         /// Where the board at rest shows other than the engine's pieces.
         QStringList mismatches;
-        /// The engine's position as FEN, while no brain thinks.
+        /// The engine's position as FEN, and the legal moves such as "e2 e4", while no brain thinks.
         QString position;
+        QStringList moves;
     };
     BoardState Board();
     /// Waits until no brain thinks and the board is at rest; then it shows the engine's position, which it returns.

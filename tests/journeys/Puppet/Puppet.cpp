@@ -1,6 +1,7 @@
 #include "journeys/Puppet/Puppet.h"
 
 #include "ChessCore/Fen.h"
+#include "ChessCore/Game.h"
 #include "Foundation/Log.h"
 #include "Localization/LocalizationManager.h"
 #include "Match/Gameplay/GameManager.h"
@@ -118,7 +119,16 @@ QJsonValue Puppet::Board()
     const GameManager& manager = *managers.last();
     const bool isThinking = !GameManager::IsGameFree();
     const bool isAtRest = !isThinking && manager.IsBoardAtRest();
-    return QJsonObject{{"thinking", isThinking},
+    QStringList moves;
+    if (!isThinking) {
+        Moves legal;
+        Game::PlayerToPlay().GenerateLegalMoves(legal);
+        for (const Move& move : legal)
+            moves << QString::fromStdString(move.From->Name() + ' ' + move.To->Name());
+    }
+    return QJsonObject{{"moves", QJsonArray::fromStringList(moves)},
+                       {"screens", managers.size()},
+                       {"thinking", isThinking},
                        {"atRest", isAtRest},
                        {"mismatches", QJsonArray::fromStringList(isAtRest ? manager.BoardMismatches() : QStringList())},
                        {"position", isThinking ? QString() : QString::fromStdString(Fen::GetBoardPosition())}};
