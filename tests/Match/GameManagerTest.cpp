@@ -200,6 +200,10 @@ TEST_F(GameManagerTest, AReopenedGameTakesItsLastMoveBackAndPlaysItAgainWithoutC
     Rest();
     EXPECT_EQ(PieceViews(), 8);
     EXPECT_EQ(manager->BoardMismatches(), QStringList());
+    // Another move in its place would drop the one that waits to be played again.
+    Play("e1", "d1");
+    RunFrames(1);
+    EXPECT_EQ(Game::MoveHistory.Count(), 0);
 
     manager->StartLastMove();
     RunFor(600ms);

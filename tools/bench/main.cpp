@@ -1,8 +1,13 @@
 #include "App/App.h"
 #include "BenchBoard.h"
 #include "BenchCapture.h"
+#include "ChessCore/Board.h"
+#include "ChessCore/Game.h"
+#include "Match/Gameplay/GameManager.h"
+#include "Match/Gameplay/GameplayController.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Scene/Scenes.h"
+#include "PlayerInfo/PlayerInfoController.h"
 #include "ProfileBench.h"
 #include "Timing.h"
 
@@ -19,7 +24,8 @@ namespace {
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
-rest, the game's board through a capture of ten pieces, memory, and saving and loading the profile. Without a display it draws
+rest, the game's board through a capture of ten pieces, the game against the computer while it thinks at its
+greatest strength, memory, and saving and loading the profile. Without a display it draws
 off screen.
 )";
 constexpr auto kStretch = 4s;
@@ -71,6 +77,50 @@ void MeasureCapture(Stage& window)
     RunFor(2500ms);
     MeasureFrames("a capture of ten pieces", window);
     Scenes::Unload(loaded);
+}
+
+/// The game against the computer at its greatest strength: the frames drawn while it thinks about its replies.
+void MeasureComputer(Stage& window)
+{
+    PlayerInfoController::Controller->SetIALevel(4);
+    PlayerInfoController::Controller->SetComputerMatch(nullptr);
+    Scene loaded;
+    const auto loading = Scenes::Loaded.Subscribe([&](const Scene& scene) { loaded = scene; });
+    Scenes::Load("ComputerGameplayScene");
+    while (!loaded.holder)
+        WaitForFrame(window);
+    auto* screen = loaded.holder->findChild<GameplayController*>();
+    RunFor(1500ms);
+
+    std::vector<double> gaps;
+    double thinking = 0;
+    double cpuSeconds = 0;
+    for (const auto& [from, to] : {std::pair{"e2", "e4"}, {"d2", "d4"}, {"g1", "f3"}}) {
+        const Square& origin = *Board::GetSquare(from);
+        const Square& target = *Board::GetSquare(to);
+        if (!origin.Piece)
+            continue;
+        screen->gameManager->UserSelectSquare(origin.File, origin.Rank);
+        screen->gameManager->UserSelectSquare(target.File, target.Rank);
+        RunFor(800ms);
+        const Clock::time_point start = Clock::now();
+        const std::clock_t cpuBefore = std::clock();
+        const auto counting = QObject::connect(&window, &Stage::frameSwapped, [&gaps, last = start]() mutable {
+            gaps.push_back(MillisecondsSince(std::exchange(last, Clock::now())));
+        });
+        screen->SelectSubmit();
+        while (!GameManager::IsGameFree())
+            WaitForFrame(window);
+        QObject::disconnect(counting);
+        thinking += MillisecondsSince(start) / 1000;
+        cpuSeconds += static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+        RunFor(1s);
+    }
+    std::printf("%-28s %5.1f frames/s, p99 gap %5.1f ms, over %.1f s of thought, %5.0f%% of a core\n",
+                "the computer thinking", static_cast<double>(gaps.size()) / thinking, Percentile(gaps, 0.99), thinking,
+                100 * cpuSeconds / thinking);
+    Scenes::Unload(loaded);
+    RunFor(500ms);
 }
 
 void MeasureBoard(Stage& window)
@@ -129,6 +179,7 @@ int main(int argc, char** argv)
     std::printf("%-28s %.0f ms\n", "and to the first screen", MillisecondsSince(start));
 
     MeasureCapture(window);
+    MeasureComputer(window);
     MeasureBoard(window);
     MeasureProfile(folder.filePath("bench.sqlite"));
 }

@@ -49,6 +49,7 @@ void GameManager::ResetValues()
     isStartMove = true;
     isPlaying = true;
     hasStopped_ = false;
+    awaitsLastMove_ = false;
     selectedPiece = nullptr;
 }
 
@@ -126,7 +127,8 @@ bool GameManager::CanSelectSquare(int /*file*/, int /*rank*/)
 
 void GameManager::UserSelectSquare(int file, int rank)
 {
-    if (hasStopped_ || !CanSelectSquare(file, rank) || isGameFinished || !canMovePieces || isAnimatingPiece || !player)
+    if (hasStopped_ || awaitsLastMove_ || !CanSelectSquare(file, rank) || isGameFinished || !canMovePieces ||
+        isAnimatingPiece || !player)
         return;
     // A change that is not shown yet would be drawn over by the next one, and a thinking brain owns the game.
     if (unhandledChanges_ > 0 || !IsGameFree())

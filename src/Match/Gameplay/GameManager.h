@@ -157,4 +157,7 @@ private:
     std::atomic<int> unhandledChanges_ = 0;
     int pendingArrivals_ = 0;
     bool hasStopped_ = false;
+    /// The last move of the game set up was taken back, for the screen to play it again with StartLastMove. Until
+    /// then a tap could play another move in its place and lose it.
+    bool awaitsLastMove_ = false;
 };

@@ -70,6 +70,7 @@ void GameManager::ResetLastMove()
     if (!move)
         return;
     Game::UndoMove();
+    awaitsLastMove_ = true;
     TakeBackOnBoard(*move, false, true);
     lastMove = LastOf(Game::MoveHistory);
     HighlightLastMove();
@@ -199,6 +200,7 @@ void GameManager::Replay(bool explodes)
     if (!IsGameFree())
         return;
     CatchUp();
+    awaitsLastMove_ = false;
     const std::optional<Move> move = LastOf(Game::MoveRedoList);
     if (!move)
         return;
