@@ -81,10 +81,13 @@ TEST_P(ComputerGame, CancelSubmitWithAnEmojiBrowseAnalyseAndRetry)
     EXPECT_EQ(device.Text("opponentName"), "KUVO");
     EXPECT_FALSE(device.IsVisible("thinking"));
 
+    device.TakeEffects();
     device.Tap("e2");
     device.Screenshot(Shot("selection"));
     device.Tap("e4");
     device.WaitFor("submitButton");
+    device.WaitUntilBoardAtRest();
+    EXPECT_EQ(device.TakeEffects().filter("sound"), (QStringList{"sound select", "sound move"}));
     device.Tap("cancelButton");
     EXPECT_EQ(device.WaitUntilBoardAtRest(), kStart);
     Reopen();
@@ -217,6 +220,19 @@ TEST(ComputerGameStops, LeavingWhileTheComputerThinksKeepsTheMoveAndTheReplyCome
     device.WaitUntil("the reply", [&] { return device.Board().position.section(' ', 1, 1) == "w"; });
     device.WaitUntilBoardAtRest();
     EXPECT_EQ(StoredMatch(device)->currentColor, PlayerColourNames::White);
+}
+
+TEST(ComputerGameSounds, FollowTheSoundSwitch)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) { profile.SaveSoundFXActive(false); }});
+    device.LoadScene("ComputerGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1s);
+    device.TakeEffects();
+    device.Tap("e2");
+    device.Tap("e4");
+    device.WaitUntilBoardAtRest();
+    EXPECT_EQ(device.TakeEffects().filter("sound"), QStringList());
 }
 
 TEST(ComputerGameStops, RetryWhileTheComputerThinksStartsANewGameThatNothingOfTheOldReaches)
