@@ -18,4 +18,12 @@ extern "C" const char* __tsan_default_suppressions()
     return "race:QWaitCondition::~QWaitCondition\nrace:QObject::moveToThread\n";
 }
 
+/// In the whole game, Qt's own threads (the bus, the pooled renderers) order their work in ways that the sanitizer
+/// can't see either. What Qt's code reads and writes is therefore left out; races between the game's own accesses,
+/// such as the engine's thinking thread against the screens, are still found.
+extern "C" const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
+
 // NOLINTEND(bugprone-reserved-identifier)
