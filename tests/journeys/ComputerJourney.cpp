@@ -235,6 +235,21 @@ TEST(ComputerGameSounds, FollowTheSoundSwitch)
     EXPECT_EQ(device.TakeEffects().filter("sound"), QStringList());
 }
 
+TEST(ComputerGameStops, QuittingWhileTheComputerThinksKeepsTheMove)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) { profile.SetIALevel(4); }});
+    device.LoadScene("ComputerGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1s);
+    device.Tap("e2");
+    device.Tap("e4");
+    device.Tap("submitButton");
+    device.WaitFor("thinking");
+    device.Quit();
+    const GameMatchPtr stored = StoredMatch(device);
+    EXPECT_EQ(stored->currentColor, PlayerColourNames::Black);
+}
+
 TEST(ComputerGameStops, RetryWhileTheComputerThinksStartsANewGameThatNothingOfTheOldReaches)
 {
     TestDevice device;
