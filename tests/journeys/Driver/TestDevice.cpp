@@ -15,11 +15,6 @@ constexpr auto kRealFrame = 16ms;
 
 std::vector<TestDevice*> devices;
 
-QStringList Strings(const QJsonValue& array)
-{
-    return array.toVariant().toStringList();
-}
-
 } // namespace
 
 TestDevice::TestDevice(DeviceSetup setup) : setup_(std::move(setup))
@@ -171,6 +166,12 @@ TestDevice::Seen TestDevice::Look(const QString& name, QPointF at)
             .texts = Strings(seen["texts"]),
             .point = {number("point", 0), number("point", 1)},
             .rect = {number("rect", 0), number("rect", 1), number("rect", 2), number("rect", 3)}};
+}
+
+QStringList TestDevice::BoardMismatches()
+{
+    WaitUntil("the board is at rest", [this] { return Ask("board")["atRest"].toBool(); });
+    return Strings(Ask("board")["mismatches"]);
 }
 
 QJsonValue TestDevice::Ask(const char* action, const QString& text, QPointF point, qint64 number)

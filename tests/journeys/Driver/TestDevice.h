@@ -78,6 +78,13 @@ public:
     bool Shows(const QString& text) { return Text().contains(text); }
     QRectF Rect(const QString& name) { return Look(name).rect; }
     QString Clipboard() { return Ask("clipboard").toString(); }
+    /// Waits until the open game's board is at rest, and says where it differs from the engine's position.
+    QStringList BoardMismatches();
+    /// The squares of the pieces of the side to move, and those that the selected piece can reach, as of now.
+    QStringList PiecesToMove() { return Strings(Ask("board")["pieces"]); }
+    QStringList SelectedTargets() { return Strings(Ask("board")["targets"]); }
+    /// "White" when every piece stands upright, "Black" when every one is upside down, else "both".
+    QString PiecesFacing() { return Ask("board")["facing"].toString(); }
     /// Saves the window as screens/NAME.png in the build folder.
     QImage Screenshot(const QString& name);
 
@@ -107,6 +114,7 @@ private:
     };
 
     static void RunFrame();
+    static QStringList Strings(const QJsonValue& array) { return array.toVariant().toStringList(); }
     void RequireRunning() const;
     Seen Look(const QString& name, QPointF at = kMiddle);
     QPointF WaitUntilAtRest(const QString& name, QPointF at, bool mustBeReachable);

@@ -2,6 +2,9 @@
 
 #include "Foundation/Log.h"
 #include "Localization/LocalizationManager.h"
+#include "Match/Gameplay/GameManager.h"
+#include "Match/Gameplay/UIBoard.h"
+#include "Match/Gameplay/UIPiece.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Device/WallClock.h"
 #include "Platform/Scene/Defect.h"
@@ -72,6 +75,7 @@ QJsonValue Puppet::Do(const QJsonObject& command)
         {"resize", [&] { Resize(point.toPoint()); }},
         {"date", [&] { WallClock::Set(QDateTime::fromMSecsSinceEpoch(number)); }},
         {"load", [&] { Scenes::Load(text); }},
+        {"board", [&] { result = Board(); }},
     };
     actions.at(command["do"].toString())();
     return result;
@@ -91,6 +95,36 @@ QJsonValue Puppet::Look(const QString& path, QPointF share)
                        {"texts", QJsonArray::fromStringList(sight.TextsIn(*item))},
                        {"point", QJsonArray{point.x(), point.y()}},
                        {"rect", QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}}};
+}
+
+QJsonValue Puppet::Board()
+{
+    for (const GameManager* manager : app_->Window().contentItem()->findChildren<GameManager*>()) {
+        if (!manager->IsActive())
+            continue;
+        QJsonObject answer{{"atRest", manager->IsBoardAtRest()},
+                           {"mismatches", QJsonArray::fromStringList(manager->BoardMismatches())}};
+        // Whom the pieces face: the side whose player sees them upright.
+        int upright = 0;
+        int upsideDown = 0;
+        for (const UIPiece* piece : manager->board->findChildren<UIPiece*>())
+            if (piece->isVisible())
+                ++(piece->IsInverted() ? upsideDown : upright);
+        answer["facing"] = upsideDown == 0 ? "White" : upright == 0 ? "Black" : "both";
+        if (GameManager::IsGameFree()) {
+            QStringList pieces;
+            for (const Piece* piece : Game::PlayerToPlay().Pieces)
+                pieces << QString::fromStdString(piece->Square().Name());
+            QStringList targets;
+            if (manager->selectedPieceMoves)
+                for (const Move& move : *manager->selectedPieceMoves)
+                    targets << QString::fromStdString(move.To->Name());
+            answer["pieces"] = QJsonArray::fromStringList(pieces);
+            answer["targets"] = QJsonArray::fromStringList(targets);
+        }
+        return answer;
+    }
+    return {};
 }
 
 void Puppet::Resize(QPoint size)

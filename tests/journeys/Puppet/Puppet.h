@@ -24,6 +24,9 @@ public:
 private:
     QJsonValue Do(const QJsonObject& command);
     QJsonValue Look(const QString& path, QPointF share);
+    /// Of the open game's board: whether it is at rest, how it differs from the engine, the squares of the side to
+    /// move and the targets of the selected piece. Null with no board.
+    QJsonValue Board();
     void Resize(QPoint size);
     void RunFrame();
     void Note(QStringList& list, const QString& line);
