@@ -169,6 +169,23 @@ TEST_P(LocalPlay, EachResultShowsFromWhitesSide)
 
 INSTANTIATE_TEST_SUITE_P(Theme, LocalPlay, testing::Values(0, 1));
 
+TEST(LocalPlayShapes, TheBoardAndItsTurnLinesFitBelowTheHeaderInEveryShape)
+{
+    for (const QSize size : {QSize(432, 768), QSize(432, 936), QSize(768, 1024)}) {
+        TestDevice device({.windowSize = size, .profile = StoreLocalGame("4k3/8/8/8/8/8/4P3/4K3 w - -")});
+        device.LoadScene("LocalGameplayScene");
+        device.Tap("e2");
+        device.Tap("e4");
+        device.Advance(1s);
+        device.Screenshot(QString("local-shape-%1x%2").arg(size.width()).arg(size.height()));
+        const QRectF board = device.Rect("board");
+        EXPECT_NEAR(board.width(), 1080, 1) << size.width() << "x" << size.height();
+        EXPECT_LE(device.Rect("header").bottom(), device.Rect("topTurnLine").top());
+        EXPECT_LE(device.Rect("topTurnLine").bottom(), board.top());
+        EXPECT_LE(board.bottom(), device.Rect("bottomTurnLine").top());
+    }
+}
+
 TEST(LocalPlayStored, AGameThatCantBeRestoredIsKeptAsideAndANewOneIsPlayable)
 {
     TestDevice device({.profile = [](PlayerInfoController& profile) {

@@ -8,6 +8,14 @@
 #include <iostream>
 #include <unistd.h>
 
+/// Qt is not built with the thread sanitizer, and its own threads (painting, D-Bus, the QML loader) allocate and
+/// compare in an order that it can't see. The game's code is instrumented, and watched as before.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks it up by name.
+extern "C" const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
+
 namespace {
 
 /// None once the test has closed its end, or has died.
