@@ -15,11 +15,6 @@ constexpr auto kRealFrame = 16ms;
 
 std::vector<TestDevice*> devices;
 
-QStringList Strings(const QJsonValue& array)
-{
-    return array.toVariant().toStringList();
-}
-
 } // namespace
 
 TestDevice::TestDevice(DeviceSetup setup) : setup_(std::move(setup))
@@ -179,31 +174,39 @@ TestDevice::BoardState TestDevice::Board()
     if (!answer.isObject())
         return {};
     const QJsonObject state = answer.toObject();
-    const auto strings = [](const QJsonValue& list) {
-        QStringList strings;
-        for (const QJsonValue& item : list.toArray())
-            strings << item.toString();
-        return strings;
-    };
     return {.isShown = true,
             .screens = state["screens"].toInt(),
             .isThinking = state["thinking"].toBool(),
             .isAtRest = state["atRest"].toBool(),
-            .mismatches = strings(state["mismatches"]),
+            .mismatches = Strings(state["mismatches"]),
+            .facing = state["facing"].toString(),
             .position = state["position"].toString(),
-            .moves = strings(state["moves"])};
+            .moves = Strings(state["moves"]),
+            .pieces = Strings(state["pieces"]),
+            .targets = Strings(state["targets"])};
 }
 
 QString TestDevice::WaitUntilBoardAtRest()
+{
+    const BoardState state = AwaitRest();
+    EXPECT_EQ(state.mismatches, QStringList()) << "at " << state.position.toStdString();
+    EXPECT_EQ(state.screens, 1);
+    return state.position;
+}
+
+QStringList TestDevice::BoardMismatches()
+{
+    return AwaitRest().mismatches;
+}
+
+TestDevice::BoardState TestDevice::AwaitRest()
 {
     BoardState state;
     WaitUntil("the board is at rest", [&] {
         state = Board();
         return state.isAtRest;
     });
-    EXPECT_EQ(state.mismatches, QStringList()) << "at " << state.position.toStdString();
-    EXPECT_EQ(state.screens, 1);
-    return state.position;
+    return state;
 }
 
 QJsonValue TestDevice::Ask(const char* action, const QString& text, QPointF point, qint64 number)

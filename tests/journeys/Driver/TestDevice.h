@@ -88,13 +88,23 @@ public:
         bool isAtRest = false;
         /// Where the board at rest shows other than the engine's pieces.
         QStringList mismatches;
-        /// The engine's position as FEN, and the legal moves such as "e2 e4", while no brain thinks.
+        /// "White" when every piece stands upright, "Black" when every one is upside down, else "both".
+        QString facing;
+        // While no brain thinks: the engine's position as FEN, the legal moves such as "e2 e4", the squares of the
+        // pieces of the side to move, and those that the selected piece can reach.
         QString position;
         QStringList moves;
+        QStringList pieces;
+        QStringList targets;
     };
     BoardState Board();
     /// Waits until no brain thinks and the board is at rest; then it shows the engine's position, which it returns.
     QString WaitUntilBoardAtRest();
+    /// Waits until the board is at rest, and says where it differs from the engine's position.
+    QStringList BoardMismatches();
+    QStringList PiecesToMove() { return Board().pieces; }
+    QStringList SelectedTargets() { return Board().targets; }
+    QString PiecesFacing() { return Board().facing; }
     /// Saves the window as screens/NAME.png in the build folder.
     QImage Screenshot(const QString& name);
 
@@ -124,6 +134,8 @@ private:
     };
 
     static void RunFrame();
+    static QStringList Strings(const QJsonValue& array) { return array.toVariant().toStringList(); }
+    BoardState AwaitRest();
     void RequireRunning() const;
     Seen Look(const QString& name, QPointF at = kMiddle);
     QPointF WaitUntilAtRest(const QString& name, QPointF at, bool mustBeReachable);

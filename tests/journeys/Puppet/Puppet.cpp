@@ -5,6 +5,8 @@
 #include "Foundation/Log.h"
 #include "Localization/LocalizationManager.h"
 #include "Match/Gameplay/GameManager.h"
+#include "Match/Gameplay/UIBoard.h"
+#include "Match/Gameplay/UIPiece.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Device/WallClock.h"
 #include "Platform/Scene/Defect.h"
@@ -107,6 +109,17 @@ void FindManagers(QQuickItem& item, QList<GameManager*>& managers)
         FindManagers(*child, managers);
 }
 
+QString Facing(const GameManager& manager)
+{
+    // Whom the pieces face: the side whose player sees them upright.
+    int upright = 0;
+    int upsideDown = 0;
+    for (const UIPiece* piece : manager.board->findChildren<UIPiece*>())
+        if (piece->isVisible())
+            ++(piece->IsInverted() ? upsideDown : upright);
+    return upsideDown == 0 ? "White" : upright == 0 ? "Black" : "both";
+}
+
 } // namespace
 
 QJsonValue Puppet::Board()
@@ -119,19 +132,31 @@ QJsonValue Puppet::Board()
     const GameManager& manager = *managers.last();
     const bool isThinking = !GameManager::IsGameFree();
     const bool isAtRest = !isThinking && manager.IsBoardAtRest();
-    QStringList moves;
-    if (!isThinking) {
-        Moves legal;
-        Game::PlayerToPlay().GenerateLegalMoves(legal);
-        for (const Move& move : legal)
-            moves << QString::fromStdString(move.From->Name() + ' ' + move.To->Name());
-    }
-    return QJsonObject{{"moves", QJsonArray::fromStringList(moves)},
-                       {"screens", managers.size()},
+    QJsonObject answer{{"screens", managers.size()},
                        {"thinking", isThinking},
                        {"atRest", isAtRest},
                        {"mismatches", QJsonArray::fromStringList(isAtRest ? manager.BoardMismatches() : QStringList())},
-                       {"position", isThinking ? QString() : QString::fromStdString(Fen::GetBoardPosition())}};
+                       {"facing", Facing(manager)}};
+    if (isThinking)
+        return answer;
+    QStringList moves;
+    Moves legal;
+    Game::PlayerToPlay().GenerateLegalMoves(legal);
+    for (const Move& move : legal)
+        moves << QString::fromStdString(move.From->Name() + ' ' + move.To->Name());
+    QStringList pieces;
+    for (const Piece* piece : Game::PlayerToPlay().Pieces)
+        pieces << QString::fromStdString(piece->Square().Name());
+    QStringList targets;
+    if (manager.selectedPieceMoves)
+        for (const Move& move : *manager.selectedPieceMoves)
+            targets << QString::fromStdString(move.To->Name());
+    answer["position"] = QString::fromStdString(Fen::GetBoardPosition());
+    answer["moves"] = QJsonArray::fromStringList(moves);
+    answer["pieces"] = QJsonArray::fromStringList(pieces);
+    answer["targets"] = QJsonArray::fromStringList(targets);
+    return answer;
+}
 }
 
 void Puppet::Resize(QPoint size)

@@ -1,0 +1,30 @@
+#include "Match/Local/LocalGameManager.h"
+
+#include "Localization/LocalizationManager.h"
+#include "PlayerInfo/PlayerInfoController.h"
+
+void LocalGameManager::StartGameMatch(bool isWhite)
+{
+    PlayerInfoController& profile = *PlayerInfoController::Controller;
+    gameMatch = RestoreGame(profile.GetLocalMatch(), [](const std::string& fault) {
+        PlayerInfoController::Controller->KeepLocalMatchAside(fault);
+    });
+    if (!gameMatch)
+        NewGame();
+    TakeSides(isWhite);
+    whiteInfo = gameMatch->whiteInfo;
+    blackInfo = gameMatch->blackInfo;
+}
+
+void LocalGameManager::NewGame()
+{
+    Game::New();
+    TakeSides(true);
+    gameMatch = GameMatch::Offline(Localized("default_guest"));
+    PlayerInfoController::Controller->SetLocalMatch(gameMatch);
+}
+
+void LocalGameManager::HandlePlayerDidFinishMove(const Move& /*move*/)
+{
+    GameDidFinishMove.Raise(*GetPlayerMove(), gameMatch);
+}

@@ -1,0 +1,179 @@
+#include "Match/Local/LocalGameplayController.h"
+
+#include "Localization/LocalizationManager.h"
+#include "Match/Gameplay/UIBoard.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Base/SceneController.h"
+
+namespace {
+
+constexpr Seconds kLastMoveDelay = 500ms;
+
+std::vector<PieceNames> NamesOf(const Pieces& pieces)
+{
+    std::vector<PieceNames> names;
+    for (const Piece* piece : pieces)
+        names.push_back(piece->Name());
+    return names;
+}
+
+ResultPanel::Colors ResultColors(const Theme& theme)
+{
+    return {theme.playerColor, theme.enemyColor, theme.textColor, theme.squareDarkColor};
+}
+
+/// The first row that applies: the state of the match, a draw offer, then check.
+const char* InfoKey(const GameMatch& match, GameManager::Result result, GameManager::CheckStatus check)
+{
+    using Status = GameManager::CheckStatus;
+    if (match.state == GameMatch::State::Resign)
+        return "gameInfo_resigned";
+    if (match.state == GameMatch::State::Finish) {
+        if (result == GameManager::Result::Win)
+            return "gameInfo_win";
+        return result == GameManager::Result::Lose ? "gameInfo_lose" : "gameInfo_draw";
+    }
+    if (match.offerDraw)
+        return "gameInfo_offerDraw";
+    if (check == Status::PlayerIsInCheckMate || check == Status::EnemyIsInCheckMate)
+        return "gameInfo_checkmate";
+    if (check == Status::PlayerIsInCheck || check == Status::EnemyIsInCheck)
+        return "gameInfo_check";
+    return nullptr;
+}
+
+} // namespace
+
+void LocalGameplayController::OnEnable()
+{
+    Listen(gameManager->PlayerDidFinishMove, &LocalGameplayController::HandlePlayerDidFinishMove);
+    Listen(gameManager->GameDidFinishMove, &LocalGameplayController::Handle_GameDidFinishMove);
+    Listen(gameManager->GameDidFinish, &LocalGameplayController::Handle_GameDidFinish);
+    Listen(gameManager->DidSelectPiece, [this] { soundSource->Play(selectPieceClip); });
+    Listen(gameManager->DidFinishAnimPiece, [this] { soundSource->Play(movePieceClip); });
+    Listen(menuPanel->UserDidReset, [this] { HandleUserDidReset(); });
+}
+
+void LocalGameplayController::OnStart()
+{
+    const Theme& theme = PlayerInfoController::Controller->GetTheme();
+    gameManager->Setup(theme, PlayerColourNames::White);
+    gameManager->canMoveEnemyPieces = true;
+    PaintPanels(theme);
+    ShowFirstTurn();
+    ManageFinishedGame();
+    StartRoutine(ShowScreen());
+}
+
+void LocalGameplayController::PaintPanels(const Theme& theme)
+{
+    const PlayerInfo* enemy = gameManager->gameMatch->GetEnemyInfo(PlayerInfoController::Controller->GetUserAuthId());
+    bkgTop->SetColor(theme.squareLightColor);
+    bkgBottom->SetColor(theme.squareLightColor);
+    enemyTopPanel->Setup(theme.enemyColor, theme.squareLightColor, theme.textColor);
+    enemyTopPanel->SetName(enemy ? enemy->name : Localized("default_guest"));
+    turnsPanel->Setup(theme.enemyColor, theme.playerColor);
+    infoPlayerPanel->Setup(theme.playerColor, theme.squareLightColor);
+    infoEnemyPanel->Setup(theme.enemyColor, theme.squareLightColor);
+    menuPanel->Setup(theme.playerColor, theme.enemyColor, theme.squareLightColor, theme.textColor);
+}
+
+Routine LocalGameplayController::ShowScreen()
+{
+    Show();
+    enemyTopPanel->PlayShowAnim();
+    // A move made before the last one is played again would take that one back for good.
+    gameManager->canMovePieces = false;
+    co_await Wait(kLastMoveDelay);
+    if (gameManager->HasStopped())
+        co_return;
+    ManageFinishedGame();
+    gameManager->StartLastMove();
+    ManageInfo(!IsPlayerToMove());
+}
+
+bool LocalGameplayController::IsPlayerToMove() const
+{
+    return Game::PlayerToPlay().Colour == gameManager->player->Colour;
+}
+
+void LocalGameplayController::HandlePlayerDidFinishMove(const Move& /*move*/)
+{
+    ShowTurnPanel(IsPlayerToMove());
+    ManageInfo(IsPlayerToMove());
+}
+
+void LocalGameplayController::Handle_GameDidFinishMove(const Move& move, const GameMatchPtr& gameMatch)
+{
+    gameMatch->SetCurrentMove(move, false, gameMatch->ResultFrom(gameManager->GameResult()));
+    gameMatch->SaveGame();
+    PlayerInfoController::Controller->SetLocalMatch(gameMatch);
+}
+
+void LocalGameplayController::Handle_GameDidFinish(GameManager::Result result)
+{
+    resultPanel->Show(result, ResultColors(PlayerInfoController::Controller->GetTheme()));
+}
+
+void LocalGameplayController::ShowTurnPanel(bool isPlayer)
+{
+    turnsPanel->ShowTurnLine(isPlayer);
+    if (isPlayer)
+        gameManager->board->ShowDefaultPieces();
+    else
+        gameManager->board->ShowInvertedPieces();
+}
+
+void LocalGameplayController::ManageFinishedGame()
+{
+    const GameMatch& match = *gameManager->gameMatch;
+    gameManager->canMovePieces = !match.IsCompleted() && !match.offerDraw;
+}
+
+void LocalGameplayController::ManageInfo(bool isPlayerInfo)
+{
+    InfoGamePanel* shown = isPlayerInfo ? infoPlayerPanel : infoEnemyPanel;
+    InfoGamePanel* other = isPlayerInfo ? infoEnemyPanel : infoPlayerPanel;
+    const char* key = InfoKey(*gameManager->gameMatch, gameManager->GameResult(), gameManager->CheckResult());
+    if (!key) {
+        shown->PlayHideAnim();
+        other->PlayHideAnim();
+        return;
+    }
+    shown->SetInfo(Localized(key));
+    shown->PlayShowAnim();
+    other->PlayHideAnim();
+}
+
+void LocalGameplayController::SelectMenu()
+{
+    menuPanel->FillCapturedPieces(NamesOf(Game::PlayerWhite().CapturedEnemyPieces),
+                                  NamesOf(Game::PlayerBlack().CapturedEnemyPieces));
+    menuPanel->Manage();
+    menuPanel->Show();
+}
+
+void LocalGameplayController::SelectBack()
+{
+    // The stored game stays for later, as its last committed move left it.
+    gameManager->Stop();
+    SceneController::Controller->ReplaceScene(SceneType::Menu, Scenes::Of(this));
+}
+
+void LocalGameplayController::HandleUserDidReset()
+{
+    gameManager->Stop();
+    PlayerInfoController::Controller->SetLocalMatch(nullptr);
+    HideAll();
+    SceneController::Controller->SetBkgColor(PlayerInfoController::Controller->GetTheme().squareLightColor);
+    SceneController::Controller->ReplaceSameScene(Scenes::Of(this));
+}
+
+void LocalGameplayController::HideAll()
+{
+    enemyTopPanel->PlayHideAnim();
+    infoPlayerPanel->PlayHideAnim();
+    infoEnemyPanel->PlayHideAnim();
+    menuPanel->Hide();
+    Hide();
+}
