@@ -26,6 +26,18 @@ ProfileAction StoredGame(const std::string& fen, const QStringList& moves)
     };
 }
 
+/// Opens the game, plays e2-e4 and submits it; the computer is thinking.
+void PlayAndAwaitThought(TestDevice& device)
+{
+    device.LoadScene("ComputerGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1s);
+    device.Tap("e2");
+    device.Tap("e4");
+    device.Tap("submitButton");
+    device.WaitFor("thinking");
+}
+
 GameMatchPtr StoredMatch(TestDevice& device)
 {
     GameMatchPtr match;
@@ -195,13 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, ComputerGame, testing::Values(0, 1));
 TEST(ComputerGameStops, LeavingWhileTheComputerThinksKeepsTheMoveAndTheReplyComesOnReopening)
 {
     TestDevice device;
-    device.LoadScene("ComputerGameplayScene");
-    device.WaitFor("board");
-    device.Advance(1s);
-    device.Tap("e2");
-    device.Tap("e4");
-    device.Tap("submitButton");
-    device.WaitFor("thinking");
+    PlayAndAwaitThought(device);
     device.Tap("backButton");
     device.WaitUntil("the screen has gone", [&] { return !device.Board().isShown; });
     device.Advance(5s);
@@ -238,13 +244,7 @@ TEST(ComputerGameSounds, FollowTheSoundSwitch)
 TEST(ComputerGameStops, QuittingWhileTheComputerThinksKeepsTheMove)
 {
     TestDevice device({.profile = [](PlayerInfoController& profile) { profile.SetIALevel(4); }});
-    device.LoadScene("ComputerGameplayScene");
-    device.WaitFor("board");
-    device.Advance(1s);
-    device.Tap("e2");
-    device.Tap("e4");
-    device.Tap("submitButton");
-    device.WaitFor("thinking");
+    PlayAndAwaitThought(device);
     device.Quit();
     const GameMatchPtr stored = StoredMatch(device);
     EXPECT_EQ(stored->currentColor, PlayerColourNames::Black);
@@ -253,13 +253,7 @@ TEST(ComputerGameStops, QuittingWhileTheComputerThinksKeepsTheMove)
 TEST(ComputerGameStops, RetryWhileTheComputerThinksStartsANewGameThatNothingOfTheOldReaches)
 {
     TestDevice device;
-    device.LoadScene("ComputerGameplayScene");
-    device.WaitFor("board");
-    device.Advance(1s);
-    device.Tap("e2");
-    device.Tap("e4");
-    device.Tap("submitButton");
-    device.WaitFor("thinking");
+    PlayAndAwaitThought(device);
     device.Tap("menuButton");
     device.Tap("menu/resignButton");
     device.Advance(3s);

@@ -11,14 +11,10 @@ constexpr auto kComputerName = "KUVO";
 
 void ComputerGameManager::StartGameMatch(bool isWhite)
 {
-    gameMatch = RestoreGame(PlayerInfoController::Controller->GetComputerMatch(), [](const std::string& fault) {
-        PlayerInfoController::Controller->KeepComputerMatchAside(fault);
-    });
-    if (!gameMatch)
-        NewGame();
-    TakeSides(isWhite);
-    whiteInfo = gameMatch->whiteInfo;
-    blackInfo = gameMatch->blackInfo;
+    StartStoredGame(
+        isWhite, PlayerInfoController::Controller->GetComputerMatch(),
+        [](const std::string& fault) { PlayerInfoController::Controller->KeepComputerMatchAside(fault); },
+        [this] { NewGame(); });
 }
 
 void ComputerGameManager::NewGame()

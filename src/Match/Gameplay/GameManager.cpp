@@ -98,6 +98,27 @@ GameMatchPtr GameManager::RestoreGame(GameMatchPtr stored,
     return nullptr;
 }
 
+void GameManager::StartStoredGame(bool isWhite, GameMatchPtr stored,
+                                  const std::function<void(const std::string& fault)>& keepAside,
+                                  const std::function<void()>& newGame)
+{
+    gameMatch = RestoreGame(std::move(stored), keepAside);
+    if (!gameMatch)
+        newGame();
+    TakeSides(isWhite);
+    whiteInfo = gameMatch->whiteInfo;
+    blackInfo = gameMatch->blackInfo;
+}
+
+std::vector<PieceNames> GameManager::CapturedBy(const Player& player)
+{
+    assert(IsGameFree());
+    std::vector<PieceNames> kinds;
+    for (const Piece* piece : player.CapturedEnemyPieces)
+        kinds.push_back(piece->Name());
+    return kinds;
+}
+
 void GameManager::TakeSides(bool isWhite)
 {
     player = isWhite ? &Game::PlayerWhite() : &Game::PlayerBlack();

@@ -78,6 +78,9 @@ public:
     void Stop();
     bool HasStopped() const { return hasStopped_; }
 
+    /// The kinds of the pieces that the player has taken, in the order taken.
+    static std::vector<PieceNames> CapturedBy(const Player& player);
+
     /// No brain thinks, so the game may be read and changed from here.
     static bool IsGameFree();
     /// For tests, once the board is at rest: how the board view differs from the engine. Empty when they agree.
@@ -127,6 +130,11 @@ protected:
     /// Goes on with the stored game when there is one it can restore. One that it can't is logged and kept aside by
     /// `keepAside`, the player is told, and the result is null: a new game is to start.
     GameMatchPtr RestoreGame(GameMatchPtr stored, const std::function<void(const std::string& fault)>& keepAside);
+    /// The opening of a mode with one stored game: goes on with it if it can, or else `newGame` sets one up and
+    /// stores it; then the sides, and their records.
+    void StartStoredGame(bool isWhite, GameMatchPtr stored,
+                         const std::function<void(const std::string& fault)>& keepAside,
+                         const std::function<void()>& newGame);
 
 private:
     void HandleBoardPositionChanged();

@@ -18,14 +18,6 @@ const Theme& CurrentTheme()
     return PlayerInfoController::Controller->GetTheme();
 }
 
-std::vector<PieceNames> KindsOf(const Pieces& pieces)
-{
-    std::vector<PieceNames> kinds;
-    for (const Piece* piece : pieces)
-        kinds.push_back(piece->Name());
-    return kinds;
-}
-
 } // namespace
 
 void GameplayController::OnEnable()
@@ -308,8 +300,8 @@ void GameplayController::NoteGame()
 {
     if (!GameManager::IsGameFree() || !gameManager->player || isAnalyzing || isHistorying)
         return;
-    capturedByPlayer_ = KindsOf(gameManager->player->CapturedEnemyPieces);
-    capturedByEnemy_ = KindsOf(gameManager->player->OpposingPlayer().CapturedEnemyPieces);
+    capturedByPlayer_ = GameManager::CapturedBy(*gameManager->player);
+    capturedByEnemy_ = GameManager::CapturedBy(gameManager->player->OpposingPlayer());
     numPlayerMoves_ = gameManager->NumPlayerMoves();
 }
 

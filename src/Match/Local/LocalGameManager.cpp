@@ -5,15 +5,10 @@
 
 void LocalGameManager::StartGameMatch(bool isWhite)
 {
-    PlayerInfoController& profile = *PlayerInfoController::Controller;
-    gameMatch = RestoreGame(profile.GetLocalMatch(), [](const std::string& fault) {
-        PlayerInfoController::Controller->KeepLocalMatchAside(fault);
-    });
-    if (!gameMatch)
-        NewGame();
-    TakeSides(isWhite);
-    whiteInfo = gameMatch->whiteInfo;
-    blackInfo = gameMatch->blackInfo;
+    StartStoredGame(
+        isWhite, PlayerInfoController::Controller->GetLocalMatch(),
+        [](const std::string& fault) { PlayerInfoController::Controller->KeepLocalMatchAside(fault); },
+        [this] { NewGame(); });
 }
 
 void LocalGameManager::NewGame()

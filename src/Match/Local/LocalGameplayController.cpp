@@ -9,14 +9,6 @@ namespace {
 
 constexpr Seconds kLastMoveDelay = 500ms;
 
-std::vector<PieceNames> NamesOf(const Pieces& pieces)
-{
-    std::vector<PieceNames> names;
-    for (const Piece* piece : pieces)
-        names.push_back(piece->Name());
-    return names;
-}
-
 ResultPanel::Colors ResultColors(const Theme& theme)
 {
     return {theme.playerColor, theme.enemyColor, theme.textColor, theme.squareDarkColor};
@@ -82,12 +74,9 @@ Routine LocalGameplayController::ShowScreen()
 {
     Show();
     enemyTopPanel->PlayShowAnim();
-    // A move made before the last one is played again would take that one back for good.
-    gameManager->canMovePieces = false;
     co_await Wait(kLastMoveDelay);
     if (gameManager->HasStopped())
         co_return;
-    ManageFinishedGame();
     gameManager->StartLastMove();
     ManageInfo(!IsPlayerToMove());
 }
@@ -147,8 +136,8 @@ void LocalGameplayController::ManageInfo(bool isPlayerInfo)
 
 void LocalGameplayController::SelectMenu()
 {
-    menuPanel->FillCapturedPieces(NamesOf(Game::PlayerWhite().CapturedEnemyPieces),
-                                  NamesOf(Game::PlayerBlack().CapturedEnemyPieces));
+    menuPanel->FillCapturedPieces(GameManager::CapturedBy(Game::PlayerWhite()),
+                                  GameManager::CapturedBy(Game::PlayerBlack()));
     menuPanel->Manage();
     menuPanel->Show();
 }

@@ -157,7 +157,6 @@ QJsonValue Puppet::Board()
     answer["targets"] = QJsonArray::fromStringList(targets);
     return answer;
 }
-}
 
 void Puppet::Resize(QPoint size)
 {
