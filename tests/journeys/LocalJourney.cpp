@@ -86,6 +86,8 @@ TEST_P(LocalPlay, AGameToMateWithEveryRuleGoesOnAfterARestartAndRetryStartsAfres
     device.Advance(700ms);
     device.WaitForText("Check!");
     Settle(device);
+    // On the side of the king in check.
+    EXPECT_EQ(device.Text("infoEnemy"), "Check!");
     device.Screenshot(Shot("check"));
 
     device.Restart();
@@ -97,7 +99,7 @@ TEST_P(LocalPlay, AGameToMateWithEveryRuleGoesOnAfterARestartAndRetryStartsAfres
     EXPECT_TRUE(device.PiecesToMove().contains("h8"));
     Settle(device);
     EXPECT_EQ(device.PiecesFacing(), "Black");
-    EXPECT_TRUE(device.Shows("Check!"));
+    EXPECT_EQ(device.Text("infoEnemy"), "Check!") << "the bubble stays where it was";
 
     Move(device, "h8", "h7");
     device.Tap("b8");

@@ -78,7 +78,8 @@ Routine LocalGameplayController::ShowScreen()
     if (gameManager->HasStopped())
         co_return;
     gameManager->StartLastMove();
-    ManageInfo(!IsPlayerToMove());
+    // On the side to move, as after every move, so that a check shown before the screen was left stays where it was.
+    ManageInfo(IsPlayerToMove());
 }
 
 bool LocalGameplayController::IsPlayerToMove() const
