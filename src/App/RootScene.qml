@@ -3,6 +3,7 @@ import Krevelon.Localization
 import Krevelon.Online
 import Krevelon.Platform
 import Krevelon.PlayerInfo
+import Krevelon.Puzzles
 import Krevelon.Shell
 
 // Stays loaded for the whole run. Screens are loaded over its children, and under those with a z above 0.
@@ -21,6 +22,7 @@ Item {
     AlertManager { alertPanel: Component { AlertPanelView {} } }
     AdsController {}
     AuthenticationController {}
+    LevelsOnlineController {}
 
     // Painted in the theme's light-square colour once the profile is read.
     Picture { id: background; anchors.fill: parent; color: "#353769" }
