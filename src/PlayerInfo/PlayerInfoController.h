@@ -181,6 +181,7 @@ public:
     GameMatchPtr GetLevelOnlineMatch() const { return matches_.levelOnlineMatch; }
     void SaveLevelOnlineMatch(GameMatchPtr gameMatch, const QString& fenString);
     void ResetLevelOnlineMatch() { store_->Set(matches_.levelOnlineMatch, nullptr); }
+    void KeepLevelOnlineMatchAside(const std::string& fault) { store_->KeepAside(matches_.levelOnlineMatch, fault); }
     std::optional<QString> GetLevelOnlineFENMatch() const { return UnlessEmpty(matches_.levelOnlineFENMatch); }
     void SetLevelOnlineFENMatch(const QString& fenString) { store_->Set(matches_.levelOnlineFENMatch, fenString); }
     void SetLevelOnlineBestMoves(int moves) { KeepBestCount(matches_.levelOnlineBestMoves, moves); }

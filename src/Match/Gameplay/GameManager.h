@@ -77,6 +77,8 @@ public:
     /// that would still come is shown or committed.
     void Stop();
     bool HasStopped() const { return hasStopped_; }
+    /// A reopened game's last move has not been played again yet.
+    bool AwaitsLastMove() const { return awaitsLastMove_; }
 
     /// The kinds of the pieces that the player has taken, in the order taken.
     static std::vector<PieceNames> CapturedBy(const Player& player);

@@ -14,7 +14,7 @@ ButtonImageView {
 
     FavoriteButton {
         id: favorite
-        starIcon: button.iconImage
+        starIcon: button.iconPicture
         starEmptySprite: "icons/star"
         starFullSprite: "icons/star-filled"
     }

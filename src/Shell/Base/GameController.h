@@ -58,6 +58,8 @@ public:
     std::optional<LevelOnline> levelOnline;
     NextType nextLevelType = NextType::SameLevel;
     QString currentEditorLevelFENString;
+    /// Play started from the board editor.
+    bool isEditing = false;
     QStringList levelFENs;
     int movesToRate = 0;
 

@@ -6,6 +6,7 @@ ButtonImage {
     id: button
 
     property alias icon: image.source
+    readonly property alias iconPicture: image
     property real iconSize: 64
     property alias radius: face.radius
 

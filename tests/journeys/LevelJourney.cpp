@@ -1,0 +1,128 @@
+#include "PlayerInfo/PlayerInfoController.h"
+#include "journeys/Driver/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// White mates at once with Qb8; after Qc1 the king's one move is Kg8, and Qc8 mates.
+constexpr auto kMateInOne = "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1";
+constexpr auto kAfterQc1Kg8 = "6k1/8/6K1/8/8/8/8/2Q5 w - - 2 2";
+
+ProfileAction CurrentLevel(const QString& fen, int bestMoves, int levelId = 4)
+{
+    return [=](PlayerInfoController& profile) {
+        profile.SaveLevelOnline({.FENString = fen,
+                                 .userId = "krevelon",
+                                 .username = "Krevelon",
+                                 .bestMoves = bestMoves,
+                                 .levelId = levelId});
+        profile.SetLevelOnlineFENMatch(fen);
+        profile.SetLevelId(levelId);
+    };
+}
+
+class LevelPlay : public testing::TestWithParam<int> {
+protected:
+    void Open()
+    {
+        device.LoadScene("LevelGameplayScene");
+        device.WaitFor("board");
+        device.Advance(1200ms);
+    }
+
+    void Move(const QString& from, const QString& to)
+    {
+        device.Tap(from);
+        device.Tap(to);
+    }
+
+    /// Until the computer has replied and all is at rest.
+    QString AwaitPlayersTurn()
+    {
+        device.WaitUntil("the player's turn", [&] {
+            const TestDevice::BoardState board = device.Board();
+            return board.isAtRest && board.position.section(' ', 1, 1) == "w";
+        });
+        device.Advance(600ms);
+        return device.WaitUntilBoardAtRest();
+    }
+
+    QString Shot(const QString& name) const { return QString("level-%1-%2").arg(name).arg(GetParam()); }
+
+    TestDevice device{{.theme = GetParam(), .profile = CurrentLevel(kMateInOne, 1)}};
+};
+
+TEST_P(LevelPlay, SolveWithATakeBackAndAHintOnTheWayAndResumeAfterARestart)
+{
+    Open();
+    EXPECT_EQ(device.Text("opponentName"), "KREVELON");
+    EXPECT_EQ(device.Text("moves"), "0");
+    EXPECT_EQ(device.Text("bestMoves"), "Best: 1");
+    EXPECT_FALSE(device.IsVisible("shareButton"));
+
+    Move("b1", "c1");
+    EXPECT_EQ(AwaitPlayersTurn(), kAfterQc1Kg8);
+    EXPECT_EQ(device.Text("moves"), "1");
+
+    // The game is stored after each move, and goes on after a restart.
+    device.Restart();
+    Open();
+    EXPECT_EQ(device.WaitUntilBoardAtRest(), kAfterQc1Kg8);
+    EXPECT_EQ(device.Text("moves"), "1");
+
+    device.Tap("undoButton");
+    EXPECT_EQ(device.WaitUntilBoardAtRest(), kMateInOne);
+    EXPECT_EQ(device.Text("moves"), "0");
+
+    // The hint shows the strongest move and takes it back; nothing of it stays.
+    device.Advance(600ms);
+    device.Tap("hintButton");
+    device.WaitUntil("the hint's move", [&] { return device.Board().position != kMateInOne; });
+    device.Screenshot(Shot("hint"));
+    device.Advance(1500ms);
+    EXPECT_EQ(device.WaitUntilBoardAtRest(), kMateInOne);
+    EXPECT_EQ(device.Text("moves"), "0");
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetLevelOnlineFENMatch(), kMateInOne) << "the hint stored nothing";
+    });
+    device.Start();
+    Open();
+
+    device.Tap("b1");
+    device.Screenshot(Shot("selection"));
+    device.Tap("b8");
+    device.WaitForText("You won!");
+    EXPECT_EQ(device.Text("moves"), "1");
+    device.Advance(2s);
+    device.Screenshot(Shot("won"));
+    device.Tap("resultButton");
+    device.WaitFor("endGameButton");
+    EXPECT_TRUE(device.IsVisible("shareButton"));
+    device.Tap("favoriteButton");
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetLevelMoves(4), 1);
+        EXPECT_EQ(profile.GetLevelId(), 5) << "the next level is reached";
+        EXPECT_TRUE(profile.IsLevelFavorite(4));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, LevelPlay, testing::Values(0, 1));
+
+/// The finishing move counts at once, also if the screen is left before its animation has ended.
+TEST(LevelPlayCounts, AWinCountsAsSoonAsTheMoveIsMade)
+{
+    TestDevice device({.profile = CurrentLevel(kMateInOne, 1)});
+    device.LoadScene("LevelGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    device.Tap("b1");
+    device.TapAtOnce("b8");
+    device.Kill();
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetLevelMoves(4), 1);
+        EXPECT_EQ(profile.GetLevelId(), 5);
+    });
+}
+
+} // namespace
