@@ -109,6 +109,30 @@ TEST_P(LevelPlay, SolveWithATakeBackAndAHintOnTheWayAndResumeAfterARestart)
 
 INSTANTIATE_TEST_SUITE_P(Themes, LevelPlay, testing::Values(0, 1));
 
+/// The menu's retry starts the level afresh through the loading scene, and nothing of the old game stays.
+TEST(LevelPlayRetry, TheMenusRetryStartsTheLevelAgainFromItsStart)
+{
+    TestDevice device({.profile = CurrentLevel(kMateInOne, 1)});
+    device.LoadScene("LevelGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    device.Tap("b1");
+    device.Tap("c1");
+    device.WaitUntil("the reply", [&] { return device.Board().position == kAfterQc1Kg8; });
+    device.Advance(600ms);
+    device.Tap("menuButton");
+    device.Tap("levelMenuPanel/resignButton");
+    device.Advance(2s);
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    EXPECT_EQ(device.WaitUntilBoardAtRest(), kMateInOne);
+    EXPECT_EQ(device.Text("moves"), "0");
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_FALSE(profile.GetLevelOnlineMatch());
+        EXPECT_EQ(profile.GetLevelOnlineFENMatch(), kMateInOne);
+    });
+}
+
 /// The finishing move counts at once, also if the screen is left before its animation has ended.
 TEST(LevelPlayCounts, AWinCountsAsSoonAsTheMoveIsMade)
 {
