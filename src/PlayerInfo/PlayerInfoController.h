@@ -200,6 +200,7 @@ public:
     void SaveLevelMatch(int level, GameMatchPtr gameMatch, const QString& fenString);
     /// Stores a fresh game, and no position.
     void ResetLevelMatch(int level, GameMatchPtr gameMatch) { SaveLevelMatch(level, std::move(gameMatch), {}); }
+    void KeepLevelMatchesAside(const std::string& fault) { store_->KeepAside(matches_.levelMatches, fault); }
     std::optional<QString> GetLevelFEN(int level) const;
     void SetLevelFEN(const QString& fenString, int level);
 

@@ -149,4 +149,37 @@ TEST(LevelPlayCounts, AWinCountsAsSoonAsTheMoveIsMade)
     });
 }
 
+/// A basic level: a win keeps its best count, and retry starts the level again from the course's own position.
+TEST(BasicLevelPlay, AWinKeepsItsCountAndRetryStartsFromTheCoursesPosition)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) {
+        profile.SetPlayerLevel(2);
+        profile.SetLevelFEN(kMateInOne, 2);
+    }});
+    device.LoadScene("LevelBasicGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    EXPECT_EQ(device.Text("opponentName"), "KUVO");
+    EXPECT_FALSE(device.IsVisible("hintButton"));
+    device.Tap("b1");
+    device.Tap("b8");
+    device.WaitForText("You won!");
+    device.Tap("resultButton");
+    EXPECT_TRUE(device.IsVisible("shareButton"));
+    device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetLevelBestMoves(2), 1); });
+    device.Start();
+    device.LoadScene("LevelBasicGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    // A finished level opens finished, with retry or the end button.
+    EXPECT_TRUE(device.IsVisible("endGameButton"));
+    device.Tap("menuButton");
+    device.Tap("levelMenuPanel/resignButton");
+    device.Advance(2s);
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    EXPECT_EQ(device.WaitUntilBoardAtRest().section(' ', 0, 0), "n2pk2n/pppppppp/8/8/8/8/8/R2QK2R");
+    EXPECT_EQ(device.Text("moves"), "0");
+}
+
 } // namespace

@@ -24,6 +24,9 @@ public:
     void EnableUndoButton() { SetUndoDisabled(false); }
     void DisableHintButton() { SetHintDisabled(true); }
     void EnableHintButton() { SetHintDisabled(false); }
+    /// For play without a best count and a hint.
+    void HideBestMoves() { bestMovesText->setVisible(false); }
+    void RemoveHint() { hintButton->SetActive(false); }
     void ShowShare() { ShowOnly(endGameButton); }
     void ShowNext() { ShowOnly(endGameButton); }
     void ShowRetry() { ShowOnly(retryButton); }

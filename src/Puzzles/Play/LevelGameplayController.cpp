@@ -58,7 +58,7 @@ QString LevelGameplayController::EnemyName() const
     return Level().username.isEmpty() ? QStringLiteral("KREVELON") : Level().username;
 }
 
-int LevelGameplayController::BestMoves() const
+std::optional<int> LevelGameplayController::BestMoves() const
 {
     const int own = Profile().GetLevelMoves(Level().levelId);
     return own != 0 && own < Level().bestMoves ? own : Level().bestMoves;

@@ -36,7 +36,7 @@ protected:
     void InitialSetup() override;
     void HandleUserDidReset() override;
     QString EnemyName() const override;
-    int BestMoves() const override;
+    std::optional<int> BestMoves() const override;
     void StoreGame(const GameMatchPtr& match, const QString& fen) override;
     void CountResult(GameMatch& match, bool isSolved) override;
     void ShowEndButtons(bool isSolved) override;

@@ -86,7 +86,10 @@ void PuzzlePlayController::Paint()
     enemyTopPanel->SetName(EnemyName());
     levelBottomPanel->Setup(theme.playerColor, theme.squareLightColor, theme.enemyColor);
     levelBottomPanel->SetMoves(gameManager->NumPlayerMoves());
-    levelBottomPanel->SetBestMoves(BestMoves());
+    if (const std::optional<int> best = BestMoves())
+        levelBottomPanel->SetBestMoves(*best);
+    else
+        levelBottomPanel->HideBestMoves();
     turnsPanel->Setup(theme.enemyColor, theme.playerColor);
     infoPlayerPanel->Setup(theme.playerColor, theme.squareLightColor);
     infoEnemyPanel->Setup(theme.enemyColor, theme.squareLightColor);
@@ -100,8 +103,10 @@ void PuzzlePlayController::ManageUndoButton()
 
 void PuzzlePlayController::ManageFinishedGame()
 {
-    gameManager->canMovePieces = !Match().IsCompleted() && !Match().offerDraw;
-    if (!HasEnded())
+    // A game that ended before opens with its end buttons, and its result is not shown again.
+    const bool hasEnded = HasEnded();
+    gameManager->canMovePieces = !Match().IsCompleted() && !Match().offerDraw && !hasEnded;
+    if (!hasEnded)
         return;
     ShowEndButtons(IsSolved());
     levelBottomPanel->DisableUndoButton();

@@ -63,8 +63,8 @@ protected:
 
     /// The opponent's name on the header.
     virtual QString EnemyName() const = 0;
-    /// The count to beat, beside the player's.
-    virtual int BestMoves() const = 0;
+    /// The count to beat, beside the player's, if the mode has one.
+    virtual std::optional<int> BestMoves() const = 0;
     /// Keeps the game of the mode and its current position.
     virtual void StoreGame(const GameMatchPtr& match, const QString& fen) = 0;
     /// Once, at the move that gave the game its result, before it is stored: what a solved or lost game counts for,
