@@ -46,7 +46,7 @@ void InGameMenu::SetResignButton(MenuAction action, bool isEnabled)
     SetMenuButton(*resignBtnText, action, isEnabled);
 }
 
-void SetMenuButton(ButtonText& button, MenuAction action, bool isEnabled)
+void SetMenuButton(Button& button, MenuAction action, bool isEnabled)
 {
     button.SetTitle(Localized(TitleKey(action)));
     button.SetInteractable(isEnabled);

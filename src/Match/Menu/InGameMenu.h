@@ -9,7 +9,7 @@
 #include <optional>
 
 /// Titles the button after what it does, and enables it or not.
-void SetMenuButton(ButtonText& button, MenuAction action, bool isEnabled);
+void SetMenuButton(Button& button, MenuAction action, bool isEnabled);
 
 /// What the in-game menus share: a card with the pieces that each side has lost, a button whose meaning the screen
 /// sets, and a close button. The menus only raise events; the screen acts on them.
@@ -51,7 +51,8 @@ private:
     SCENE_REF(CapturedPiecesPanel, enemyCapturedPanel);
     SCENE_REF(Picture, bkgImage);
     SCENE_REF(Label, capturedText);
-    SCENE_REF(ButtonText, resignBtnText);
+    /// Its meaning is the screen's: retry, resign or delete.
+    SCENE_REF(ThemedButton, resignBtnText);
     SCENE_REF(ButtonText, closeBtnText);
     SCENE_REF(Animator, animator);
     /// None until the screen gives the button a meaning.

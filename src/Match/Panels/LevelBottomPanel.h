@@ -43,7 +43,7 @@ private:
     SCENE_REF(ButtonText, undoBtnText);
     SCENE_REF(ButtonImage, hintButton);
     SCENE_REF(ButtonText, endGameButton);
-    SCENE_REF(ButtonText, retryButton);
+    SCENE_REF(ThemedButton, retryButton);
     SCENE_REF(Label, bestMovesText);
     SCENE_REF(Label, movesText);
     SCENE_REF(Label, movesTitleLabel);
