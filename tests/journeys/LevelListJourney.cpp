@@ -201,4 +201,15 @@ TEST_F(LevelList, Screenshots)
     }
 }
 
+TEST(FENBoard, Screenshots)
+{
+    for (const int theme : {0, 1}) {
+        TestDevice device({.theme = theme});
+        device.WaitFor("MenuScene");
+        device.LoadScene("FENBoardSamplerScene");
+        device.WaitFor("largeBoard");
+        device.Screenshot(QString("fenboard-%1").arg(theme));
+    }
+}
+
 } // namespace

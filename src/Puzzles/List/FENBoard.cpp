@@ -106,7 +106,12 @@ void FENBoard::ResetPieces()
 
 void FENBoard::SetBoardPosition(const QString& fenString)
 {
-    for (const FenPlacement::Placed& piece : FenPlacement::Read(fenString))
+    TakePools();
+    const std::vector<FenPlacement::Placed> pieces = FenPlacement::Read(fenString);
+    if (std::ssize(pieces) > allPieces.size() - countPiece)
+        Log::Warning("A preview board has " + std::to_string(allPieces.size()) + " pieces, and not all of " +
+                     fenString.toStdString());
+    for (const FenPlacement::Placed& piece : pieces)
         CreatePiece(piece.file, piece.rank, piece.kind, piece.isWhite);
 }
 
@@ -115,10 +120,8 @@ void FENBoard::CreatePiece(int file, int rank, PieceNames pieceName, bool isWhit
     TakePools();
     if (file < 0 || file >= numSquares || rank < 0 || rank >= numSquares)
         return;
-    if (countPiece >= allPieces.size()) {
-        Log::Warning("A preview board has no piece left for " + std::to_string(file) + ", " + std::to_string(rank));
+    if (countPiece >= allPieces.size())
         return;
-    }
     BasicPiece* piece = allPieces[countPiece++];
     placed_.emplace_back(file, rank);
     piece->Setup(pieceName, isWhite ? whiteColor : blackColor, lightColor, isWhite);

@@ -30,6 +30,8 @@ public:
     /// The square at file x (0 is a) and rank y (0 is the first), once laid out.
     Picture* Square(int x, int y) const { return squares[x][y]; }
     int PiecesShown() const { return countPiece; }
+    /// The pool; those in use come first.
+    const QList<BasicPiece*>& Pieces() const { return allPieces; }
 
     qreal boardWidth = 1080;
     std::array<std::array<Picture*, numSquares>, numSquares> squares{};

@@ -1,5 +1,6 @@
 #include "Puzzles/List/FenPlacement.h"
 
+#include <array>
 #include <optional>
 
 namespace FenPlacement {
@@ -9,22 +10,22 @@ constexpr int kSquaresPerSide = 8;
 
 std::optional<PieceNames> Kind(QChar letter)
 {
-    switch (letter.toLower().unicode()) {
-    case 'p':
-        return PieceNames::Pawn;
-    case 'r':
-        return PieceNames::Rook;
-    case 'n':
-        return PieceNames::Knight;
-    case 'b':
-        return PieceNames::Bishop;
-    case 'q':
-        return PieceNames::Queen;
-    case 'k':
-        return PieceNames::King;
-    default:
+    static constexpr std::array<std::pair<char16_t, PieceNames>, kPieceNameCount> kLetters{{
+        {u'p', PieceNames::Pawn},
+        {u'r', PieceNames::Rook},
+        {u'n', PieceNames::Knight},
+        {u'b', PieceNames::Bishop},
+        {u'q', PieceNames::Queen},
+        {u'k', PieceNames::King},
+    }};
+    // Only the plain letters: the Kelvin sign, for one, lowers to a "k".
+    if (letter.unicode() > 0x7f)
         return std::nullopt;
-    }
+    const char16_t lower = letter.toLower().unicode();
+    for (const auto& [known, kind] : kLetters)
+        if (lower == known)
+            return kind;
+    return std::nullopt;
 }
 
 bool IsOnBoard(int file, int rank)
