@@ -164,6 +164,7 @@ TEST_F(LevelList, AFirstLevelListsOneRowAndSaysHowFavoritesAreMade)
     device.Tap("tabs/rightButton");
     device.Advance(400ms);
     EXPECT_EQ(device.Text("favoriteLevels"), "No favorites yet. Tap the star on a level to keep it here.");
+    device.Screenshot("levellist-no-favorites");
 }
 
 TEST_F(LevelList, PastTheCatalogueTheListEndsAtItsLastLevelAndAFavoriteBeyondItStartsNothing)

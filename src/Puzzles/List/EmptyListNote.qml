@@ -14,6 +14,19 @@ Column {
     topPadding: 2 * Sizes.margin
     spacing: Sizes.margin
 
-    Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 144; height: 144; color: note.color; alpha: 0.5 }
-    LocalizedText { width: parent.width; key: note.key; alignment: Qt.AlignHCenter; color: note.color }
+    Picture {
+        id: picture
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 144
+        height: 144
+        color: note.color
+        opacity: 0.6
+    }
+    LocalizedText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 2 * Sizes.margin
+        key: note.key
+        alignment: Qt.AlignHCenter
+        color: note.color
+    }
 }
