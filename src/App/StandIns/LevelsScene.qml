@@ -1,0 +1,3 @@
+import Krevelon.App
+
+StandInScreen {}

@@ -1,0 +1,31 @@
+#include "Puzzles/List/BasicPiece.h"
+
+#include "Shell/Art/PieceArt.h"
+
+void BasicPiece::Setup(PieceNames pieceName, const QColor& spriteColor, const QColor& outlineColor, bool white)
+{
+    isWhite = white;
+    kind_ = pieceName;
+    pieceImage->SetSource(PieceArt::Body(pieceName));
+    outlineImage->SetSource(PieceArt::Outline(pieceName));
+    Setup(spriteColor, outlineColor);
+}
+
+void BasicPiece::Setup(const QColor& spriteColor, const QColor& outlineColor)
+{
+    pieceImage->setVisible(true);
+    outlineImage->setVisible(true);
+    SetupColors(spriteColor, outlineColor);
+}
+
+void BasicPiece::SetupColors(const QColor& spriteColor, const QColor& outlineColor)
+{
+    pieceImage->SetColor(spriteColor);
+    outlineImage->SetColor(outlineColor);
+}
+
+void BasicPiece::Reset()
+{
+    pieceImage->setVisible(false);
+    outlineImage->setVisible(false);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ChessCore/Names.h"
+#include "Platform/Controls/Picture.h"
+#include "Platform/Scene/SceneData.h"
+
+#include <QQuickItem>
+
+/// One piece of a preview: its body over a slightly larger outline, with nothing to tap and nothing that moves.
+class BasicPiece : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QQuickItem::QQuickItem;
+
+    void Setup(PieceNames pieceName, const QColor& spriteColor, const QColor& outlineColor, bool white);
+    /// Keeps the pictures that it has.
+    void Setup(const QColor& spriteColor, const QColor& outlineColor);
+    void SetupColors(const QColor& spriteColor, const QColor& outlineColor);
+    void Reset();
+    bool IsVisible() const { return pieceImage->isVisible(); }
+
+    bool isWhite = false;
+    PieceNames Kind() const { return kind_; }
+
+private:
+    SCENE_REF(Picture, pieceImage);
+    SCENE_REF(Picture, outlineImage);
+    PieceNames kind_ = PieceNames::Pawn;
+};

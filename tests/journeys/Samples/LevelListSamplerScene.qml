@@ -1,0 +1,3 @@
+import Krevelon.Samples
+
+LevelListSampler {}
