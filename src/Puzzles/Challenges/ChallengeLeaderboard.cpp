@@ -46,7 +46,8 @@ void ChallengeLeaderboard::GetLeaderboard(TimeType leaderboardType, const QStrin
 {
     auto answer = Posting(std::move(callback));
     const std::optional<std::string> location = LeaderboardLocation(leaderboardType);
-    if (!location || !Cloud::IsStarted()) {
+    // Without a link the read could only time out, which would leave the player waiting for nothing.
+    if (!location || !Cloud::IsStarted() || !Cloud::IsConnected()) {
         answer(std::nullopt);
         return;
     }
