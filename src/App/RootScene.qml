@@ -23,6 +23,8 @@ Item {
     AdsController {}
     AuthenticationController {}
     LevelsOnlineController {}
+    ChallengeManager {}
+    ChallengeLeaderboard {}
 
     // Painted in the theme's light-square colour once the profile is read.
     Picture { id: background; anchors.fill: parent; color: "#353769" }

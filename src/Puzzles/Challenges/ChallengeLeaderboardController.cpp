@@ -1,0 +1,184 @@
+#include "Puzzles/Challenges/ChallengeLeaderboardController.h"
+
+#include "Localization/DateTimeExtensions.h"
+#include "Localization/LocalizationManager.h"
+#include "Platform/Device/WallClock.h"
+#include "Platform/Scene/Objects.h"
+#include "Platform/Scene/Scenes.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Puzzles/Challenges/ChallengeManager.h"
+#include "Shell/Base/GameController.h"
+#include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
+
+namespace {
+
+constexpr Seconds kUnloadDelay = 500ms;
+
+QColor WithAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(alpha);
+    return color;
+}
+
+/// What a half-transparent colour looks like over the screen's background.
+QColor Over(const QColor& background, const QColor& color, qreal alpha)
+{
+    const auto mix = [&](float under, float over) { return under + (over - under) * static_cast<float>(alpha); };
+    return QColor::fromRgbF(mix(background.redF(), color.redF()), mix(background.greenF(), color.greenF()),
+                            mix(background.blueF(), color.blueF()));
+}
+
+QString PlayerName()
+{
+    return PlayerInfoController::Controller->GetUsername();
+}
+
+} // namespace
+
+void ChallengeLeaderboardController::OnStart()
+{
+    challengeType = GameController::Controller->challengeType;
+    currentDate = WallClock::Now();
+    count = 0;
+    _theme = PlayerInfoController::Controller->GetTheme();
+    SetupColors();
+    prevButton->SetTitle(Localized("default_previous"));
+    nextButton->SetTitle(Localized("default_next"));
+    titleLabel->SetText(
+        Localized(challengeType == TimeType::Weekly ? "weekly_challenge_title" : "daily_challenge_title"));
+    ManagePrevNextButtons();
+    Show();
+    LoadLeaderboardScores(ShownDate(), challengeType);
+}
+
+void ChallengeLeaderboardController::SetupColors()
+{
+    const QColor listColor = Over(_theme.squareLightColor, _theme.enemyColor, 0.5);
+    background->SetColor(_theme.squareLightColor);
+    bkgScrollImage->SetColor(WithAlpha(_theme.enemyColor, 0.5));
+    titleLabel->SetColor(_theme.textColor);
+    dateLabel->SetColor(_theme.textColor);
+    titleSeparator->SetColor(_theme.playerColor);
+    backButton->SetupColors(_theme.textColor);
+    prevButton->Setup(_theme.playerColor, _theme.squareLightColor);
+    nextButton->Setup(_theme.playerColor, _theme.squareLightColor);
+    loadingLabel->SetColor(WithAlpha(ReadableOn(listColor, _theme.squareLightColor), 0.75));
+    playerScoreCell->SetupColors(WithAlpha(_theme.enemyColor, 0.5), _theme.textColor,
+                                 ReadableOn(listColor, _theme.squareLightColor), _theme.playerColor,
+                                 ReadableOn(_theme.playerColor, _theme.squareLightColor));
+}
+
+QDate ChallengeLeaderboardController::ShownDate() const
+{
+    const int days = challengeType == TimeType::Daily ? count : 7 * count;
+    return currentDate.date().addDays(days);
+}
+
+void ChallengeLeaderboardController::ManagePrevNextButtons()
+{
+    prevButton->SetInteractable(count > kOldestPeriod);
+    nextButton->SetInteractable(count < 0);
+}
+
+void ChallengeLeaderboardController::SelectPrev()
+{
+    if (count <= kOldestPeriod)
+        return;
+    --count;
+    ManagePrevNextButtons();
+    LoadLeaderboardScores(ShownDate(), challengeType);
+}
+
+void ChallengeLeaderboardController::SelectNext()
+{
+    if (count >= 0)
+        return;
+    ++count;
+    ManagePrevNextButtons();
+    LoadLeaderboardScores(ShownDate(), challengeType);
+}
+
+void ChallengeLeaderboardController::SelectBack()
+{
+    Hide();
+    SceneController::Controller->UnloadScene(Scenes::Of(this), kUnloadDelay);
+}
+
+std::optional<ChallengeScoreData> ChallengeLeaderboardController::GetPlayerScore(QDate date, TimeType type)
+{
+    if (type != TimeType::Daily && type != TimeType::Weekly)
+        return std::nullopt;
+    return ChallengeManager::GetChallengeScore(type, ChallengeManager::DateKey(date, type));
+}
+
+void ChallengeLeaderboardController::LoadLeaderboardScores(QDate dt, TimeType type)
+{
+    const std::optional<ChallengeScoreData> playerScore = GetPlayerScore(dt, type);
+    if (playerScore && playerScore->isFinish)
+        playerScoreCell->Fill("X", PlayerName(), QString::number(playerScore->score));
+    else
+        playerScoreCell->FillEmpty(PlayerName());
+    prevButton->SetInteractable(false);
+    nextButton->SetInteractable(false);
+    DestroyAllCells();
+    loadingLabel->SetText(Localized("default_loading").toLower());
+    dateLabel->SetText(type == TimeType::Weekly ? DateTimeExtensions::GetWeeklyDateString(dt)
+                                                : DateTimeExtensions::GetDailyDateString(dt));
+    const int load = ++loads_;
+    ChallengeLeaderboard::Manager->GetLeaderboard(
+        type, ChallengeManager::DateKey(dt, type), NumScores,
+        Posting([this, load, playerScore](const ChallengeLeaderboard::Scores& scores) {
+            ShowAnswer(load, scores, playerScore);
+        }));
+}
+
+void ChallengeLeaderboardController::ShowAnswer(int load, const ChallengeLeaderboard::Scores& scores,
+                                                const std::optional<ChallengeScoreData>& playerScore)
+{
+    if (load != loads_)
+        return;
+    ManagePrevNextButtons();
+    if (scores)
+        FillScoreMoves(*scores, playerScore);
+    else
+        loadingLabel->SetText(Localized("default_error"));
+}
+
+void ChallengeLeaderboardController::FillScoreMoves(std::vector<ChallengeScoreBoard> scores,
+                                                    const std::optional<ChallengeScoreData>& playerScore)
+{
+    const std::optional<int> finishedBest =
+        playerScore && playerScore->isFinish ? std::optional(playerScore->score) : std::nullopt;
+    const LeaderboardRanking ranking =
+        RankScores(std::move(scores), PlayerInfoController::Controller->GetUserAuthId(), PlayerName(), finishedBest);
+    for (std::size_t index = 0; index < ranking.rows.size(); ++index)
+        AddNewCell(ranking.rows[index], static_cast<int>(index) + 1);
+    if (ranking.rows.empty()) {
+        loadingLabel->SetText(Localized("leaderboard_noscores"));
+        return;
+    }
+    playerScoreCell->UpdatePosition(ranking.ownPosition);
+    loadingLabel->SetText({});
+}
+
+void ChallengeLeaderboardController::AddNewCell(const RankedScore& score, int position)
+{
+    auto* cell = Objects::Create<LeaderScoreCell>(scoreCellPrefab, scoreCells);
+    if (cell == nullptr)
+        return;
+    cell->setObjectName(QString("score%1").arg(position));
+    const QColor listColor = Over(_theme.squareLightColor, _theme.enemyColor, 0.5);
+    const QColor avatarColor = score.isOwn ? _theme.playerColor : _theme.enemyColor;
+    cell->SetupColors(_theme.textColor, ReadableOn(listColor, _theme.squareLightColor), avatarColor,
+                      ReadableOn(avatarColor, _theme.squareLightColor));
+    cell->Fill(position, score.record.username, score.record.GetScore());
+    cells_ << cell;
+}
+
+void ChallengeLeaderboardController::DestroyAllCells()
+{
+    for (LeaderScoreCell* cell : std::exchange(cells_, {}))
+        Objects::Destroy(cell);
+    contentScroll->ScrollToTop();
+}
