@@ -25,6 +25,8 @@ public:
 
     GameMatchPtr GetMatch() const { return challenge_.match; }
     void SaveMatch(GameMatchPtr gameMatch, const QString& fenString);
+    /// A stored game that can't be played on is copied beside its key, and logged.
+    void KeepMatchAside(const std::string& fault) { store_.KeepAside(challenge_.match, fault); }
     /// Sets the key and drops the game. The position is left for the caller to set.
     void ResetMatch(const QString& key);
 

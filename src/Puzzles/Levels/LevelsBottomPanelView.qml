@@ -14,6 +14,7 @@ LevelsBottomPanel {
     width: parent.width
     height: Sizes.buttonHeight + 2 * Sizes.margin
     playButton: play
+    readonly property alias play: play
     nextButton: next
     skipButton: skip
 

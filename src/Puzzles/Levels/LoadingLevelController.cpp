@@ -4,6 +4,7 @@
 #include "Localization/LocalizationManager.h"
 #include "Platform/Scene/Scenes.h"
 #include "PlayerInfo/PlayerInfoController.h"
+#include "Puzzles/Challenges/ChallengeManager.h"
 #include "Puzzles/Levels/CurrentLevel.h"
 #include "Puzzles/Levels/LevelsOnlineController.h"
 #include "Shell/Base/AlertManager.h"
@@ -75,6 +76,20 @@ void LoadingLevelController::Play(SceneType scene)
 
 void LoadingLevelController::ShowChallenge()
 {
-    Log::Error("A challenge can't be started again from here yet.");
-    SceneController::Controller->UnloadScene(Scenes::Of(this), kLeaveTime);
+    GameController& blackboard = *GameController::Controller;
+    const ChallengeTimeType type = blackboard.challengeType;
+    const std::optional<LevelOnline> level =
+        blackboard.levelOnline ? blackboard.levelOnline : ChallengeManager::GetChallengeLevelOnline(type);
+    if (!level) {
+        Log::Error("There is no challenge to start again.");
+        SceneController::Controller->UnloadScene(Scenes::Of(this), kLeaveTime);
+        return;
+    }
+    levelOnline = level;
+    ChallengeManager::ResetChallenge(type, blackboard.challengeKey);
+    ChallengeManager::SaveChallengeLevel(type, *level);
+    // A new game always starts from the level's start, even if the last one was left half-played.
+    ChallengeManager::SaveChallengeFEN(type, level->FENString);
+    CurrentLevel::HandOn(*level, level->FENString);
+    Play(SceneType::ChallengeGameplay);
 }
