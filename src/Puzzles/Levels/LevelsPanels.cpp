@@ -62,6 +62,13 @@ void LevelsTopPanel::ManageLevel(int level, int moves)
     SetCompleted(moves > 0);
 }
 
+void ChallengeTopPanel::SetupTitle(ChallengeTimeType timeType, int moves)
+{
+    titleLabel->SetText(Localized(timeType == ChallengeTimeType::Daily ? "daily_title" : "weekly_title").toUpper());
+    SetYourMoves(moves);
+    SetCompleted(moves > 0);
+}
+
 void LevelsBottomPanel::Setup(const QColor& textColor, const QColor& darkTextColor, const QColor& bkgColor,
                               const QColor& secondBkgColor)
 {

@@ -3,6 +3,7 @@
 #include "Platform/Controls/Label.h"
 #include "Platform/Controls/Picture.h"
 #include "Platform/Scene/Component.h"
+#include "PlayerInfo/ChallengeProgress.h"
 #include "Shell/Utils/SimplyButton.h"
 #include "Shell/Utils/ThemedButtons.h"
 
@@ -24,14 +25,27 @@ public:
     /// Without a count to beat, as the basic levels have.
     void ManageLevel(int level, int moves);
 
+protected:
+    SCENE_REF(Label, titleLabel);
+
 private:
     SCENE_REF(SimplyButton, backButton);
-    SCENE_REF(Label, titleLabel);
     SCENE_OPTIONAL_REF(Label, bestMovesLabel);
     SCENE_REF(Label, yourMovesLabel);
     SCENE_REF(Picture, laurelLeft);
     SCENE_REF(Picture, laurelRight);
     SCENE_REF(Picture, separator);
+};
+
+/// The header of a challenge's start screen: its title, the player's kept best and the laurels once it is solved.
+class ChallengeTopPanel : public LevelsTopPanel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using LevelsTopPanel::LevelsTopPanel;
+
+    void SetupTitle(ChallengeTimeType timeType, int moves);
 };
 
 /// Play, and next for a level that is done or skip, by a video, for one that isn't.
