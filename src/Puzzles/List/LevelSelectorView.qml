@@ -21,7 +21,12 @@ LevelSelector {
     bkgImage: background
 
     Picture { id: background; anchors.fill: parent; radius: Sizes.radius }
-    Picture { id: top; anchors { left: parent.left; right: parent.right; top: parent.top; margins: Sizes.gap } height: 6; radius: 3 }
+    Picture {
+        id: top
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Sizes.gap }
+        height: 6
+        radius: 3
+    }
     Picture {
         id: bottom
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Sizes.gap }
@@ -39,7 +44,14 @@ LevelSelector {
     Column {
         anchors { left: previous.right; right: next.left; verticalCenter: parent.verticalCenter }
 
-        Label { id: levelLabel; width: parent.width; alignment: Qt.AlignHCenter; fontSize: Sizes.heading; bold: true; maxLines: 1 }
+        Label {
+            id: levelLabel
+            width: parent.width
+            alignment: Qt.AlignHCenter
+            fontSize: Sizes.heading
+            bold: true
+            maxLines: 1
+        }
         Label { id: bestLabel; width: parent.width; alignment: Qt.AlignHCenter; fontSize: Sizes.caption; maxLines: 1 }
     }
     SimplyButtonView {

@@ -32,9 +32,7 @@ void LevelsListController::OnFirstStart()
     Setup();
     SetupFavorites();
     pages_ = LevelPages::For(Profile().GetLevelId(), static_cast<int>(Catalogue().size()));
-    currentLevel = pages_.currentLevel;
-    lastPage = pages_.lastPage;
-    SetupCells(lastPage);
+    SetupCells(pages_.lastPage);
     ManageButtons();
     Show();
 }
@@ -97,13 +95,13 @@ void LevelsListController::ResetCells()
 
 void LevelsListController::SelectPrevious()
 {
-    if (currentPage > 0)
+    if (pages_.HasPrevious(currentPage))
         GoToPage(currentPage - 1);
 }
 
 void LevelsListController::SelectNext()
 {
-    if (currentPage < lastPage)
+    if (pages_.HasNext(currentPage))
         GoToPage(currentPage + 1);
 }
 

@@ -33,9 +33,7 @@ public:
     void Show() { animator->Play("LeaderboardCanvas_Show"); }
     void Hide() { animator->Play("LeaderboardCanvas_Hide"); }
 
-    int currentLevel = 0;
     int currentPage = 0;
-    int lastPage = 0;
     QList<QPointer<LevelListCell>> cells;
     QList<QPointer<LevelListCell>> cellsFavs;
     Theme theme;
@@ -77,6 +75,7 @@ private:
     SCENE_REF(SimplyButton, backButton);
     SCENE_REF(Animator, animator);
 
+    /// The highest level listed, and its page, which the list opens on.
     LevelPages pages_{0, 0};
     /// Each row's, for as long as the row is shown.
     std::map<const LevelListCell*, Subscription> selections_;

@@ -1,5 +1,4 @@
 import QtQuick
-import Krevelon.Localization
 import Krevelon.Platform
 import Krevelon.Puzzles
 import Krevelon.Shell
@@ -59,7 +58,10 @@ LevelsListController {
         }
         Picture {
             id: topLine
-            anchors { left: parent.left; right: parent.right; top: header.bottom; leftMargin: Sizes.margin; rightMargin: Sizes.margin }
+            anchors {
+                left: parent.left; right: parent.right; top: header.bottom
+                leftMargin: Sizes.margin; rightMargin: Sizes.margin
+            }
             height: 6
             radius: 3
         }
@@ -70,7 +72,10 @@ LevelsListController {
         }
         Item {
             id: lists
-            anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: bottomLine.top; topMargin: Sizes.gap }
+            anchors {
+                left: parent.left; right: parent.right; top: tabs.bottom; bottom: bottomLine.top
+                topMargin: Sizes.gap
+            }
             clip: true
 
             ScrollRectEx {
@@ -86,7 +91,13 @@ LevelsListController {
                     bottomPadding: Sizes.margin
                     spacing: Sizes.gap
 
-                    EmptyListNote { id: noLevels; objectName: "noLevels"; key: "levels_morecoming"; icon: "icons/list"; color: title.color }
+                    EmptyListNote {
+                        id: noLevels
+                        objectName: "noLevels"
+                        key: "levels_morecoming"
+                        icon: "icons/list"
+                        color: title.color
+                    }
                 }
             }
             ScrollRectEx {
@@ -115,7 +126,10 @@ LevelsListController {
         }
         Picture {
             id: bottomLine
-            anchors { left: parent.left; right: parent.right; bottom: footer.top; leftMargin: Sizes.margin; rightMargin: Sizes.margin }
+            anchors {
+                left: parent.left; right: parent.right; bottom: footer.top
+                leftMargin: Sizes.margin; rightMargin: Sizes.margin
+            }
             height: 6
             radius: 3
         }
