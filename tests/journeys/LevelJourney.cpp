@@ -183,3 +183,48 @@ TEST(BasicLevelPlay, AWinKeepsItsCountAndRetryStartsFromTheCoursesPosition)
 }
 
 } // namespace
+
+namespace {
+
+/// The course one level at a time: a won level shows its count and its laurels and offers the next one, which opens
+/// at its start; a level not won offers skip, which needs the internet.
+TEST(BasicLevelsScreen, AWonLevelLeadsOnAndSkippingNeedsTheInternet)
+{
+    // Opened as the game opens it, over the menu, so that it hears the play screen go.
+    TestDevice device({.arguments = {"--scene", "LevelsBasic"},
+                       .profile = [](PlayerInfoController& profile) { profile.SetLevelFEN(kMateInOne, 0); }});
+    device.WaitForText("Level 1");
+    EXPECT_EQ(device.Text("levelYours"), "-");
+    EXPECT_TRUE(device.IsVisible("skipButton"));
+    EXPECT_FALSE(device.IsVisible("nextButton"));
+    EXPECT_TRUE(device.IsVisible("switcher")) << "the stored position differs from the course's";
+    device.Advance(400ms);
+    device.Screenshot("basic-levels-0");
+
+    device.Tap("playButton");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    device.Tap("b1");
+    device.Tap("b8");
+    device.WaitForText("You won!");
+    device.Tap("resultButton");
+    device.Tap("header/backButton");
+    device.WaitUntil("the basic levels again", [&] { return !device.Board().isShown; });
+    device.WaitForText("Level 1");
+    EXPECT_EQ(device.Text("levelYours"), "1");
+    EXPECT_TRUE(device.IsVisible("nextButton"));
+
+    device.Tap("nextButton");
+    device.WaitForText("Level 2");
+    EXPECT_FALSE(device.IsVisible("switcher"));
+    EXPECT_TRUE(device.IsVisible("skipButton"));
+    device.Tap("skipButton");
+    device.WaitFor("alert");
+    device.Screenshot("basic-levels-offline");
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetPlayerLevel(), 1);
+        EXPECT_EQ(profile.GetLevelBestMoves(0), 1);
+    });
+}
+
+} // namespace

@@ -22,6 +22,8 @@ LevelsBasicController {
         id: content
         anchors.fill: parent
 
+        // The screens below must not show through.
+        Picture { anchors.fill: parent; color: top.color }
         Picture { id: top; anchors { left: parent.left; right: parent.right; top: parent.top; bottom: frame.top } }
         Picture {
             id: bottom
