@@ -228,3 +228,52 @@ TEST(BasicLevelsScreen, AWonLevelLeadsOnAndSkippingNeedsTheInternet)
 }
 
 } // namespace
+
+namespace {
+
+/// The daily challenge: the start screen tells the attempts; the menu's retry on an unfinished game uses one and
+/// starts from the level's start; the game that ends uses the last, and keeps its score.
+TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIsLeftBelowNone)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) {
+        ChallengeProgress daily = profile.Daily();
+        daily.SetKey("12032025");
+        daily.SaveLevel({.FENString = kMateInOne, .username = "Krevelon", .bestMoves = 1, .levelId = 70});
+        daily.SetFENMatch(kMateInOne);
+    }});
+    device.LoadScene("ChallengeScene");
+    device.WaitForText("DAILY CHALLENGE");
+    EXPECT_TRUE(device.Shows("2 attempts left"));
+    device.Advance(400ms);
+    device.Screenshot("challenge-start-0");
+    device.Tap("playButton");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    device.Tap("b1");
+    device.Tap("c1");
+    device.WaitUntil("the reply", [&] { return device.Board().position == kAfterQc1Kg8; });
+    device.Advance(600ms);
+    device.Tap("menuButton");
+    device.WaitForText("2 attempts left");
+    device.Tap("challengeMenuPanel/resignButton");
+    device.Advance(2s);
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    EXPECT_EQ(device.WaitUntilBoardAtRest(), kMateInOne) << "a retry starts from the level's start";
+
+    device.Tap("b1");
+    device.Tap("b8");
+    device.WaitForText("You won!");
+    device.Tap("resultButton");
+    EXPECT_TRUE(device.Shows("0 attempts left"));
+    EXPECT_FALSE(device.CanTap("retryButton"));
+    device.Screenshot("challenge-end-0");
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.Daily().GetAttempts(), 0);
+        const std::optional<ChallengeScoreData> kept = profile.Daily().GetBestMoves("12032025");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->score, 1);
+    });
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 
 void ChallengeGameplayController::InitialSetup()
 {
+    TakeChallengeFromProfileIfNone();
     GameController& blackboard = *GameController::Controller;
     challengeType = blackboard.challengeType;
     challengeKey = blackboard.challengeKey;

@@ -2,12 +2,26 @@
 
 #include "Localization/LocalizationManager.h"
 #include "Platform/Text/Format.h"
+#include "PlayerInfo/PlayerInfoController.h"
 #include "Puzzles/Challenges/ChallengeManager.h"
+#include "Shell/Base/GameController.h"
 
 QString AttemptsText(ChallengeTimeType type)
 {
     const int attempts = ChallengeManager::GetChallengeAttempts(type);
     return Format(Localized(attempts == 1 ? "challenge_attempt" : "challenge_attempts"), attempts);
+}
+
+void TakeChallengeFromProfileIfNone()
+{
+    GameController& blackboard = *GameController::Controller;
+    if (!blackboard.challengeKey.isEmpty())
+        return;
+    PlayerInfoController& profile = *PlayerInfoController::Controller;
+    blackboard.challengeKey =
+        (blackboard.challengeType == ChallengeTimeType::Daily ? profile.Daily() : profile.Weekly()).GetKey();
+    if (!blackboard.challengeDate.isValid())
+        blackboard.challengeDate = QDateTime(QDate::fromString(blackboard.challengeKey, "ddMMyyyy"), QTime(12, 0));
 }
 
 void ChallengeBottomPanel::ManageRetry()

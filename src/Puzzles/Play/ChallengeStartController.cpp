@@ -38,6 +38,7 @@ void ChallengeStartController::OnEnable()
 
 void ChallengeStartController::OnStart()
 {
+    TakeChallengeFromProfileIfNone();
     Paint();
     board->Create(PlayerInfoController::Controller->GetTheme());
     levelOnline = ChallengeManager::GetChallengeLevelOnline(Blackboard().challengeType);
