@@ -116,6 +116,8 @@ TEST(ChallengeLeaderboard, WithoutAServerItSaysSoAndStillStepsBackTwoDaysAtMost)
     }
     device.WaitUntil("the next button", [&] { return device.CanTap("nextButton"); });
     EXPECT_FALSE(device.CanTap("prevButton"));
+    device.Resize({768, 1024});
+    SettledScreenshot(device, "leaderboard-wide-0");
 
     device.Tap("backButton");
     device.WaitUntilGone(kScreen);
