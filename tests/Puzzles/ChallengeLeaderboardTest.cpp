@@ -120,6 +120,28 @@ TEST(ChallengeLeaderboard, AFullBoardPutsTheOwnBestBelowItAsTheHundredAndFirst)
     EXPECT_EQ(ranking.ownPosition, 101);
 }
 
+TEST(ChallengeLeaderboard, AnOwnBestIsSentAgainOnlyWhenTheBoardSurelyLacksIt)
+{
+    struct Case {
+        const char* rule;
+        std::vector<ChallengeScoreBoard> records;
+        int numScores;
+        bool lacks;
+    };
+    const Case cases[] = {
+        {"an empty board", {}, 3, true},
+        {"a board with room that lacks the record", Records({{"a", 2}}), 3, true},
+        {"a worse record of the player's", Records({{"a", 2}, {"me", 6}}), 3, true},
+        {"the same record", Records({{"a", 2}, {"me", 4}}), 3, false},
+        {"a better record, sent from another device", Records({{"me", 3}}), 3, false},
+        {"a full board with worse scores than the best", Records({{"a", 2}, {"b", 3}, {"c", 5}}), 3, true},
+        {"a full board whose worst equals the best", Records({{"a", 2}, {"b", 3}, {"c", 4}}), 3, false},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(LacksOwnBest(test.records, "me", 4, test.numScores), test.lacks) << test.rule;
+    EXPECT_FALSE(LacksOwnBest({}, "", 4, 3)) << "without an account nothing can be sent";
+}
+
 TEST(ChallengeLeaderboard, APlayerWithoutAnAccountOwnsNoRecordWithoutAnId)
 {
     const LeaderboardRanking ranking = RankScores(Records({{"", 2}}), "", "Me", 5);

@@ -23,13 +23,17 @@ DeviceSetup Solver(const QString& server, const QString& name, int moves, int th
             }};
 }
 
-/// Once the device has its account, as the play screen does after a solve.
-void SendScore(TestDevice& device)
+void WaitForAccount(TestDevice& device)
 {
     device.WaitUntil("the account",
                      [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+}
+
+/// Until the server holds the player's record of today; sent first, as the play screen does after a solve.
+void AwaitRecord(TestDevice& device, const char* how)
+{
     device.LoadScene("ScoreSamplerScene");
-    device.Tap("send");
+    device.Tap(how);
     device.WaitForText("on the board");
 }
 
@@ -53,8 +57,16 @@ TEST(ChallengeLeaderboard, TwoDevicesSeeBothScoresInOrderWithTheirOwnPlacePinned
     const QString url = server.Url().toString();
     TestDevice ana(Solver(url, "Ana", 9));
     TestDevice bruno(Solver(url, kLongName, 5, 1));
-    SendScore(ana);
-    SendScore(bruno);
+    WaitForAccount(bruno);
+    AwaitRecord(bruno, "send");
+
+    // Ana's score never reached the server, as when she solved offline: her board sends it again.
+    WaitForAccount(ana);
+    ana.LoadScene(kScreen);
+    ana.WaitUntil("both rows", [&] { return ana.IsVisible(kScreen + QString("/score2")); });
+    ana.Tap("backButton");
+    ana.WaitUntilGone(kScreen);
+    AwaitRecord(ana, "check");
 
     for (TestDevice* device : {&ana, &bruno}) {
         device->LoadScene(kScreen);
@@ -104,6 +116,8 @@ TEST(ChallengeLeaderboard, WithoutAServerItSaysSoAndStillStepsBackTwoDaysAtMost)
     }
     device.WaitUntil("the next button", [&] { return device.CanTap("nextButton"); });
     EXPECT_FALSE(device.CanTap("prevButton"));
+    device.Resize({768, 1024});
+    SettledScreenshot(device, "leaderboard-wide-0");
 
     device.Tap("backButton");
     device.WaitUntilGone(kScreen);

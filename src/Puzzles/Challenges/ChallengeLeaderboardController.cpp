@@ -126,32 +126,38 @@ void ChallengeLeaderboardController::LoadLeaderboardScores(QDate dt, TimeType ty
     dateLabel->SetText(type == TimeType::Weekly ? DateTimeExtensions::GetWeeklyDateString(dt)
                                                 : DateTimeExtensions::GetDailyDateString(dt));
     const int load = ++loads_;
+    const QString dateKey = ChallengeManager::DateKey(dt, type);
     ChallengeLeaderboard::Manager->GetLeaderboard(
-        type, ChallengeManager::DateKey(dt, type), NumScores,
-        Posting([this, load, playerScore](const ChallengeLeaderboard::Scores& scores) {
-            ShowAnswer(load, scores, playerScore);
+        type, dateKey, NumScores,
+        Posting([this, load, type, dateKey, playerScore](const ChallengeLeaderboard::Scores& scores) {
+            ShowAnswer(load, scores, type, dateKey, playerScore);
         }));
 }
 
-void ChallengeLeaderboardController::ShowAnswer(int load, const ChallengeLeaderboard::Scores& scores,
+void ChallengeLeaderboardController::ShowAnswer(int load, const ChallengeLeaderboard::Scores& scores, TimeType type,
+                                                const QString& dateKey,
                                                 const std::optional<ChallengeScoreData>& playerScore)
 {
     if (load != loads_)
         return;
     ManagePrevNextButtons();
     if (scores)
-        FillScoreMoves(*scores, playerScore);
+        FillScoreMoves(*scores, type, dateKey, playerScore);
     else
         loadingLabel->SetText(Localized("default_error"));
 }
 
-void ChallengeLeaderboardController::FillScoreMoves(std::vector<ChallengeScoreBoard> scores,
+void ChallengeLeaderboardController::FillScoreMoves(std::vector<ChallengeScoreBoard> scores, TimeType type,
+                                                    const QString& dateKey,
                                                     const std::optional<ChallengeScoreData>& playerScore)
 {
+    const QString playerId = PlayerInfoController::Controller->GetUserAuthId();
     const std::optional<int> finishedBest =
         playerScore && playerScore->isFinish ? std::optional(playerScore->score) : std::nullopt;
-    const LeaderboardRanking ranking =
-        RankScores(std::move(scores), PlayerInfoController::Controller->GetUserAuthId(), PlayerName(), finishedBest);
+    // The score was sent once, without waiting; a write that did not arrive is made again.
+    if (finishedBest && LacksOwnBest(scores, playerId, *finishedBest, NumScores))
+        ChallengeLeaderboard::Manager->SaveChallengeScore(type, dateKey, PlayerName(), *finishedBest);
+    const LeaderboardRanking ranking = RankScores(std::move(scores), playerId, PlayerName(), finishedBest);
     for (std::size_t index = 0; index < ranking.rows.size(); ++index)
         AddNewCell(ranking.rows[index], static_cast<int>(index) + 1);
     if (ranking.rows.empty()) {

@@ -36,7 +36,8 @@ public:
     void Show() { animator->Play("LeaderChallengeCanvas_Show"); }
     void Hide() { animator->Play("LeaderChallengeCanvas_Hide"); }
     void LoadLeaderboardScores(QDate dt, TimeType type);
-    void FillScoreMoves(std::vector<ChallengeScoreBoard> scores, const std::optional<ChallengeScoreData>& playerScore);
+    void FillScoreMoves(std::vector<ChallengeScoreBoard> scores, TimeType type, const QString& dateKey,
+                        const std::optional<ChallengeScoreData>& playerScore);
     void AddNewCell(const RankedScore& score, int position);
     void DestroyAllCells();
     /// The player's kept result for the period of that date.
@@ -47,7 +48,7 @@ private:
     void OnStart() override;
     void SetupColors();
     QDate ShownDate() const;
-    void ShowAnswer(int load, const ChallengeLeaderboard::Scores& scores,
+    void ShowAnswer(int load, const ChallengeLeaderboard::Scores& scores, TimeType type, const QString& dateKey,
                     const std::optional<ChallengeScoreData>& playerScore);
 
     SCENE_REF(QQmlComponent, scoreCellPrefab);

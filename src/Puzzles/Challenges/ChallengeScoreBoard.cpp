@@ -17,6 +17,20 @@ ChallengeScoreBoard ChallengeScoreBoard::FromDictionary(const Dictionary& map)
             .score = reader.Rounded("score")};
 }
 
+bool LacksOwnBest(const std::vector<ChallengeScoreBoard>& scores, const QString& playerId, int finishedBest,
+                  int numScores)
+{
+    if (playerId.isEmpty())
+        return false;
+    const auto own = std::ranges::find(scores, playerId, &ChallengeScoreBoard::userId);
+    if (own != scores.end())
+        return own->score > finishedBest;
+    if (std::ssize(scores) < numScores)
+        return true;
+    // A full board shows no more than its lowest scores; a record as good as the worst of them may lie beyond.
+    return std::ranges::any_of(scores, [&](const ChallengeScoreBoard& record) { return finishedBest < record.score; });
+}
+
 LeaderboardRanking RankScores(std::vector<ChallengeScoreBoard> scores, const QString& playerId,
                               const QString& playerName, std::optional<int> finishedBest)
 {

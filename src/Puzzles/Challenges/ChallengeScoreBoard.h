@@ -37,6 +37,12 @@ struct LeaderboardRanking {
     int ownPosition = -1;
 };
 
+/// Whether the board, as read, lacks the player's finished best: their record is worse, or missing while that best
+/// would have been among the `numScores` lowest. A write that was lost, such as one made offline, is then worth making
+/// again; it can make no record worse, since the best only ever falls.
+bool LacksOwnBest(const std::vector<ChallengeScoreBoard>& scores, const QString& playerId, int finishedBest,
+                  int numScores);
+
 /// Orders the records by score, keeping the order of equal ones. A finished best of the player's that the records
 /// lack is added after those of its score, since they reached it first.
 LeaderboardRanking RankScores(std::vector<ChallengeScoreBoard> scores, const QString& playerId,

@@ -14,6 +14,8 @@ public:
     using Component::Component;
 
     Q_INVOKABLE void SelectSend();
+    /// Only waits for the record, which another screen sends.
+    Q_INVOKABLE void SelectCheck() { CheckBoard(); }
     Q_INVOKABLE void SelectWeekly();
 
 private:

@@ -12,6 +12,7 @@ ScoreSampler {
         spacing: Sizes.gap
 
         SampleButton { text: "send"; onClicked: screen.SelectSend() }
+        SampleButton { text: "check"; onClicked: screen.SelectCheck() }
         SampleButton { text: "weekly"; onClicked: screen.SelectWeekly() }
         Label { id: reportLabel; objectName: "report"; width: 984; color: "#ececec" }
     }
