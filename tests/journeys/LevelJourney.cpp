@@ -133,6 +133,35 @@ TEST(LevelPlayRetry, TheMenusRetryStartsTheLevelAgainFromItsStart)
     });
 }
 
+/// While the hint thinks and shows its move, taps, take-back and retry do nothing, and a kill leaves the stored game
+/// as it was before the hint.
+TEST(LevelPlayHint, NothingReachesTheGameDuringAHintAndAKillStoresNothingOfIt)
+{
+    TestDevice device({.profile = CurrentLevel(kMateInOne, 1)});
+    device.LoadScene("LevelGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    device.Tap("b1");
+    device.Tap("c1");
+    device.WaitUntil("the reply", [&] { return device.Board().position == kAfterQc1Kg8; });
+    device.Advance(1s);
+    device.Tap("hintButton");
+    device.TapAtOnce("undoButton");
+    device.TapAtOnce("c1");
+    device.TapAtOnce("c8");
+    device.Advance(2s);
+    EXPECT_EQ(device.WaitUntilBoardAtRest(), kAfterQc1Kg8);
+    EXPECT_EQ(device.Text("moves"), "1");
+
+    device.Tap("hintButton");
+    device.WaitUntil("the hint's move", [&] { return device.Board().position != kAfterQc1Kg8; });
+    device.Kill();
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetLevelOnlineFENMatch(), kAfterQc1Kg8);
+        EXPECT_EQ(profile.GetLevelMoves(4), 0) << "the hint's mate solves nothing";
+    });
+}
+
 /// The finishing move counts at once, also if the screen is left before its animation has ended.
 TEST(LevelPlayCounts, AWinCountsAsSoonAsTheMoveIsMade)
 {
@@ -273,6 +302,43 @@ TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIs
         const std::optional<ChallengeScoreData> kept = profile.Daily().GetBestMoves("12032025");
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->score, 1);
+    });
+}
+
+} // namespace
+
+namespace {
+
+/// From the levels screen into the level, solved, and on through the loading scene to the next level of the list.
+TEST(LevelsScreen, PlayTheCurrentLevelSolveItAndGoOnToTheNext)
+{
+    TestDevice device({.profile = CurrentLevel(kMateInOne, 1, 0)});
+    device.LoadScene("LevelsScene");
+    device.WaitForText("Level 1");
+    EXPECT_TRUE(device.Shows("By Krevelon · mate in 1 move"));
+    EXPECT_TRUE(device.IsVisible("skipButton"));
+    device.Advance(400ms);
+    device.Screenshot("levels-0");
+    device.Tap("playButton");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    device.Tap("b1");
+    device.Tap("b8");
+    device.WaitForText("You won!");
+    device.Tap("resultButton");
+    device.Tap("endGameButton");
+    device.WaitUntil("the next level", [&] {
+        const TestDevice::BoardState board = device.Board();
+        return board.isAtRest && board.position != "1Q5k/8/6K1/8/8/8/8/8 b - - 1 1";
+    });
+    device.Advance(1500ms);
+    const QString next = device.WaitUntilBoardAtRest();
+    device.WithProfile([&](PlayerInfoController& profile) {
+        ASSERT_TRUE(profile.GetLevelOnline());
+        EXPECT_EQ(profile.GetLevelOnline()->levelId, 1);
+        EXPECT_EQ(profile.GetLevelId(), 1);
+        EXPECT_EQ(profile.GetLevelMoves(0), 1);
+        EXPECT_EQ(next.section(' ', 0, 0), profile.GetLevelOnline()->FENString.section(' ', 0, 0));
     });
 }
 
