@@ -130,4 +130,29 @@ TEST(ChallengeLevels, APeriodBeyondAShortOrUnreadListHasNoLevel)
     EXPECT_FALSE(manager.LevelOfPeriod(QDate(2021, 1, 3), TimeType::Weekly));
 }
 
+TEST_F(Challenges, ANewPeriodGetsItsLevelItsStartAndFreshAttemptsAndTheSameOneKeepsItsGame)
+{
+    ChallengeManager manager;
+    manager.dailyLevels = SampleLevels();
+    const TimeType type = TimeType::Daily;
+    const QDateTime first(QDate(2024, 1, 1), QTime(9, 0));
+    EXPECT_EQ(manager.PreparePeriod(type, first), "01012024");
+    EXPECT_EQ(ChallengeManager::GetChallengeLevelOnline(type)->levelId, 1);
+    EXPECT_EQ(ChallengeManager::GetChallengeFENMatch(type), ChallengeManager::GetChallengeLevelOnline(type)->FENString);
+    ChallengeManager::RemoveChallengeAttempt(type);
+    ChallengeManager::SaveChallengeMatch(type, Match("game"), "middle");
+
+    EXPECT_EQ(manager.PreparePeriod(type, first.addSecs(3600)), "01012024");
+    EXPECT_EQ(ChallengeManager::GetChallengeMatch(type)->matchId, "game") << "the same day goes on";
+    EXPECT_EQ(ChallengeManager::GetChallengeAttempts(type), 1);
+
+    EXPECT_EQ(manager.PreparePeriod(type, first.addDays(1)), "02012024");
+    EXPECT_FALSE(ChallengeManager::GetChallengeMatch(type));
+    EXPECT_EQ(ChallengeManager::GetChallengeLevelOnline(type)->levelId, 2);
+    EXPECT_EQ(ChallengeManager::GetChallengeAttempts(type), 2);
+
+    EXPECT_EQ(manager.PreparePeriod(type, first.addDays(2)), "") << "a day past the list has no challenge";
+    EXPECT_EQ(ChallengeManager::GetChallengeLevelOnline(type)->levelId, 2) << "and changes nothing";
+}
+
 } // namespace

@@ -34,6 +34,21 @@ std::optional<LevelOnline> ChallengeManager::LevelOfPeriod(QDate date, TimeType 
     return levels[static_cast<std::size_t>(index)];
 }
 
+QString ChallengeManager::PreparePeriod(TimeType type, const QDateTime& now) const
+{
+    const QString key = DateKey(now, type);
+    const ChallengeProgress progress = Progress(type);
+    if (progress.GetMatch() && progress.GetLevel() && progress.GetKey() == key)
+        return key;
+    const std::optional<LevelOnline> level = LevelOfPeriod(now.date(), type);
+    if (!level)
+        return {};
+    ResetChallenge(type, key);
+    SaveChallengeLevel(type, *level);
+    SaveChallengeFEN(type, level->FENString);
+    return key;
+}
+
 QString ChallengeManager::DateKey(QDate date, TimeType type)
 {
     const QDate day = type == TimeType::Daily ? date : DateTimeExtensions::StartOfWeek(date, Qt::Monday);

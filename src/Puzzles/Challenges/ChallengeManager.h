@@ -30,6 +30,10 @@ public:
     void LoadWeeklyLevels();
     /// The level of the period that holds the date; none when its list is too short for it, or was not read.
     std::optional<LevelOnline> LevelOfPeriod(QDate date, TimeType type) const;
+    /// Makes the period that holds `now` the one in force, as the way into a challenge does before it opens it: a new
+    /// period gets its level, its start position and fresh attempts, and a missing game or level is set up again.
+    /// Returns the period's key; empty when there is no level for it.
+    QString PreparePeriod(TimeType type, const QDateTime& now) const;
 
     /// "ddMMyyyy" of the day, or of the week's Monday.
     static QString DateKey(QDate date, TimeType type);

@@ -1,6 +1,7 @@
 #include "Puzzles/Play/ChallengePanels.h"
 
 #include "Localization/LocalizationManager.h"
+#include "Platform/Device/WallClock.h"
 #include "Platform/Text/Format.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Puzzles/Challenges/ChallengeManager.h"
@@ -17,11 +18,24 @@ void TakeChallengeFromProfileIfNone()
     GameController& blackboard = *GameController::Controller;
     if (!blackboard.challengeKey.isEmpty())
         return;
+    // Today's period, as the way in would have made it the one in force; or the one stored when today's is that one
+    // already, or there is no level for today.
+    const QDateTime now = WallClock::Now();
     PlayerInfoController& profile = *PlayerInfoController::Controller;
-    blackboard.challengeKey =
-        (blackboard.challengeType == ChallengeTimeType::Daily ? profile.Daily() : profile.Weekly()).GetKey();
-    if (!blackboard.challengeDate.isValid())
-        blackboard.challengeDate = QDateTime(QDate::fromString(blackboard.challengeKey, "ddMMyyyy"), QTime(12, 0));
+    const ChallengeProgress stored =
+        blackboard.challengeType == ChallengeTimeType::Daily ? profile.Daily() : profile.Weekly();
+    const bool isToday = stored.GetKey() == ChallengeManager::DateKey(now, blackboard.challengeType);
+    if (!isToday || !stored.GetLevel()) {
+        blackboard.challengeKey = ChallengeManager::Manager
+                                      ? ChallengeManager::Manager->PreparePeriod(blackboard.challengeType, now)
+                                      : QString();
+        if (!blackboard.challengeKey.isEmpty()) {
+            blackboard.challengeDate = now;
+            return;
+        }
+    }
+    blackboard.challengeKey = stored.GetKey();
+    blackboard.challengeDate = QDateTime(QDate::fromString(blackboard.challengeKey, "ddMMyyyy"), QTime(12, 0));
 }
 
 void ChallengeBottomPanel::ManageRetry()

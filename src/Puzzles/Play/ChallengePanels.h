@@ -6,7 +6,7 @@
 
 /// "1 attempt left" or "N attempts left", for the challenge's retry buttons.
 QString AttemptsText(ChallengeTimeType type);
-/// The blackboard's challenge, or, when a screen was opened without one, the period that the profile holds.
+/// The blackboard's challenge, or, when a screen was opened without one, today's period made the one in force.
 void TakeChallengeFromProfileIfNone();
 
 /// The bar under the board of a challenge: the level bar without a hint, whose retry tells the attempts left and
