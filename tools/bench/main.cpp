@@ -9,6 +9,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "ProfileBench.h"
+#include "Puzzles/Levels/LevelFile.h"
 #include "Timing.h"
 
 #include <QEventLoop>
@@ -24,7 +25,7 @@ namespace {
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
-rest, the game's board through a capture of ten pieces, the game against the computer while it thinks at its
+rest, the game's board through a capture of ten pieces, reading the three level lists, the game against the computer while it thinks at its
 greatest strength, memory, and saving and loading the profile. Without a display it draws
 off screen.
 )";
@@ -123,6 +124,22 @@ void MeasureComputer(Stage& window)
     RunFor(500ms);
 }
 
+/// The shipped puzzle, daily and weekly lists, as the game reads them at start.
+void MeasureLevelFiles()
+{
+    std::vector<double> times;
+    std::size_t count = 0;
+    for (int run = 0; run < 20; ++run) {
+        const Clock::time_point start = Clock::now();
+        count = 0;
+        for (const char* name : {"levelsHard.json", "levelsDaily.json", "levelsWeekly.json"})
+            count += LevelFile::ReadShipped(name).size();
+        times.push_back(MillisecondsSince(start));
+    }
+    std::printf("%-28s p50 %.2f ms, p90 %.2f ms, for %zu levels\n", "reading the level lists", Percentile(times, 0.5),
+                Percentile(times, 0.9), count);
+}
+
 void MeasureBoard(Stage& window)
 {
     BenchBoard* board = nullptr;
@@ -178,6 +195,7 @@ int main(int argc, char** argv)
         WaitForFrame(window);
     std::printf("%-28s %.0f ms\n", "and to the first screen", MillisecondsSince(start));
 
+    MeasureLevelFiles();
     MeasureCapture(window);
     MeasureComputer(window);
     MeasureBoard(window);
