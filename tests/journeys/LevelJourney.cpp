@@ -22,14 +22,26 @@ ProfileAction CurrentLevel(const QString& fen, int bestMoves, int levelId = 4)
     };
 }
 
+/// Opens a play screen and waits until the last move of a stored game has been played again.
+void OpenPlay(TestDevice& device, const QString& scene = "LevelGameplayScene")
+{
+    device.LoadScene(scene);
+    device.WaitFor("board");
+    device.Advance(1200ms);
+}
+
+/// Qc1, and the computer's one reply, Kg8.
+void PlayQc1(TestDevice& device)
+{
+    device.Tap("b1");
+    device.Tap("c1");
+    device.WaitUntil("the reply", [&] { return device.Board().position == kAfterQc1Kg8; });
+    device.Advance(600ms);
+}
+
 class LevelPlay : public testing::TestWithParam<int> {
 protected:
-    void Open()
-    {
-        device.LoadScene("LevelGameplayScene");
-        device.WaitFor("board");
-        device.Advance(1200ms);
-    }
+    void Open() { OpenPlay(device); }
 
     void Move(const QString& from, const QString& to)
     {
@@ -113,13 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Themes, LevelPlay, testing::Values(0, 1));
 TEST(LevelPlayRetry, TheMenusRetryStartsTheLevelAgainFromItsStart)
 {
     TestDevice device({.profile = CurrentLevel(kMateInOne, 1)});
-    device.LoadScene("LevelGameplayScene");
-    device.WaitFor("board");
-    device.Advance(1200ms);
-    device.Tap("b1");
-    device.Tap("c1");
-    device.WaitUntil("the reply", [&] { return device.Board().position == kAfterQc1Kg8; });
-    device.Advance(600ms);
+    OpenPlay(device);
+    PlayQc1(device);
     device.Tap("menuButton");
     device.Tap("levelMenuPanel/resignButton");
     device.Advance(2s);
@@ -138,9 +145,7 @@ TEST(LevelPlayRetry, TheMenusRetryStartsTheLevelAgainFromItsStart)
 TEST(LevelPlayHint, NothingReachesTheGameDuringAHintAndAKillStoresNothingOfIt)
 {
     TestDevice device({.profile = CurrentLevel(kMateInOne, 1)});
-    device.LoadScene("LevelGameplayScene");
-    device.WaitFor("board");
-    device.Advance(1200ms);
+    OpenPlay(device);
     device.Tap("b1");
     device.Tap("c1");
     device.WaitUntil("the reply", [&] { return device.Board().position == kAfterQc1Kg8; });
@@ -166,9 +171,7 @@ TEST(LevelPlayHint, NothingReachesTheGameDuringAHintAndAKillStoresNothingOfIt)
 TEST(LevelPlayCounts, AWinCountsAsSoonAsTheMoveIsMade)
 {
     TestDevice device({.profile = CurrentLevel(kMateInOne, 1)});
-    device.LoadScene("LevelGameplayScene");
-    device.WaitFor("board");
-    device.Advance(1200ms);
+    OpenPlay(device);
     device.Tap("b1");
     device.TapAtOnce("b8");
     device.Kill();
@@ -185,9 +188,7 @@ TEST(BasicLevelPlay, AWinKeepsItsCountAndRetryStartsFromTheCoursesPosition)
         profile.SetPlayerLevel(2);
         profile.SetLevelFEN(kMateInOne, 2);
     }});
-    device.LoadScene("LevelBasicGameplayScene");
-    device.WaitFor("board");
-    device.Advance(1200ms);
+    OpenPlay(device, "LevelBasicGameplayScene");
     EXPECT_EQ(device.Text("opponentName"), "KUVO");
     EXPECT_FALSE(device.IsVisible("hintButton"));
     device.Tap("b1");
@@ -197,9 +198,7 @@ TEST(BasicLevelPlay, AWinKeepsItsCountAndRetryStartsFromTheCoursesPosition)
     EXPECT_TRUE(device.IsVisible("shareButton"));
     device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetLevelBestMoves(2), 1); });
     device.Start();
-    device.LoadScene("LevelBasicGameplayScene");
-    device.WaitFor("board");
-    device.Advance(1200ms);
+    OpenPlay(device, "LevelBasicGameplayScene");
     // A finished level opens finished, with retry or the end button.
     EXPECT_TRUE(device.IsVisible("endGameButton"));
     device.Tap("menuButton");
@@ -278,10 +277,7 @@ TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIs
     device.Tap("playButton");
     device.WaitFor("board");
     device.Advance(1200ms);
-    device.Tap("b1");
-    device.Tap("c1");
-    device.WaitUntil("the reply", [&] { return device.Board().position == kAfterQc1Kg8; });
-    device.Advance(600ms);
+    PlayQc1(device);
     device.Tap("menuButton");
     device.WaitForText("2 attempts left");
     device.Tap("challengeMenuPanel/resignButton");
@@ -302,6 +298,17 @@ TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIs
         const std::optional<ChallengeScoreData> kept = profile.Daily().GetBestMoves("12032025");
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->score, 1);
+    });
+
+    // The next day brings its own level and fresh attempts.
+    device.Start();
+    device.SetDate(QDateTime(QDate(2025, 3, 13), QTime(8, 0), Qt::UTC));
+    device.LoadScene("ChallengeScene");
+    device.WaitForText("2 attempts left");
+    EXPECT_TRUE(device.CanTap("playButton"));
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.Daily().GetKey(), "13032025");
+        EXPECT_NE(profile.Daily().GetLevel()->FENString, kMateInOne);
     });
 }
 

@@ -71,6 +71,10 @@ public:
     Result GameResult() const { return CheckForFinish(); }
     void ManageCheckForFinish();
     CheckStatus CheckResult() const;
+    /// The info bubbles' word for a check or a mate of either king, or none.
+    const char* CheckInfoKey() const;
+    /// Their word for a game that has ended so, seen from White or the player; a stalemate has its own where asked.
+    static const char* ResultInfoKey(Result result, bool isStalemate = false);
     bool IsStalemate() const;
 
     /// Ends play on this screen at once, as it is left or started again: a thought stops without a move, and nothing

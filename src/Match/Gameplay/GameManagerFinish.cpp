@@ -45,6 +45,26 @@ GameManager::CheckStatus GameManager::CheckResult() const
     return enemy.IsInCheck() ? CheckStatus::EnemyIsInCheck : CheckStatus::None;
 }
 
+const char* GameManager::CheckInfoKey() const
+{
+    using enum CheckStatus;
+    const CheckStatus check = CheckResult();
+    if (check == PlayerIsInCheckMate || check == EnemyIsInCheckMate)
+        return "gameInfo_checkmate";
+    if (check == PlayerIsInCheck || check == EnemyIsInCheck)
+        return "gameInfo_check";
+    return nullptr;
+}
+
+const char* GameManager::ResultInfoKey(Result result, bool isStalemate)
+{
+    if (result == Result::Win)
+        return "gameInfo_win";
+    if (result == Result::Lose)
+        return "gameInfo_lose";
+    return isStalemate ? "gameInfo_stalemate" : "gameInfo_draw";
+}
+
 bool GameManager::IsStalemate() const
 {
     assert(IsGameFree());

@@ -146,36 +146,20 @@ void GameplayController::ManageFinishedGame()
 void GameplayController::ManageInfo(bool isPlayerInfo)
 {
     const GameMatch& match = Match();
-    QString key;
+    const char* key = nullptr;
     bool onPlayerSide = isPlayerInfo;
     if (match.state == GameMatch::State::Resign) {
         onPlayerSide = match.complete != isPlayerInfo;
         key = onPlayerSide ? "gameInfo_myresigned" : "gameInfo_resigned";
     } else if (match.state == GameMatch::State::Finish && !isAnalyzing && !isHistorying) {
-        const GameManager::Result result = gameManager->GameResult();
-        key = result == GameManager::Result::Win    ? "gameInfo_win"
-              : result == GameManager::Result::Lose ? "gameInfo_lose"
-                                                    : "gameInfo_draw";
+        key = GameManager::ResultInfoKey(gameManager->GameResult());
     } else if (match.offerDraw) {
         key = "gameInfo_offerDraw";
     } else {
-        using enum GameManager::CheckStatus;
-        const GameManager::CheckStatus check = gameManager->CheckResult();
-        if (check == PlayerIsInCheckMate || check == EnemyIsInCheckMate)
-            key = "gameInfo_checkmate";
-        else if (check == PlayerIsInCheck || check == EnemyIsInCheck)
-            key = "gameInfo_check";
+        key = gameManager->CheckInfoKey();
     }
-    if (key.isEmpty()) {
-        infoPlayerPanel->PlayHideAnim();
-        infoEnemyPanel->PlayHideAnim();
-        return;
-    }
-    InfoGamePanel& shown = onPlayerSide ? *infoPlayerPanel : *infoEnemyPanel;
-    InfoGamePanel& hidden = onPlayerSide ? *infoEnemyPanel : *infoPlayerPanel;
-    shown.SetInfo(Localized(key));
-    shown.PlayShowAnim();
-    hidden.PlayHideAnim();
+    InfoGamePanel::ShowOneOf(onPlayerSide ? *infoPlayerPanel : *infoEnemyPanel,
+                             onPlayerSide ? *infoEnemyPanel : *infoPlayerPanel, key ? Localized(key) : QString());
 }
 
 void GameplayController::ShowFirstTurn()

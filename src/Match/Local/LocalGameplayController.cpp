@@ -15,23 +15,15 @@ ResultPanel::Colors ResultColors(const Theme& theme)
 }
 
 /// The first row that applies: the state of the match, a draw offer, then check.
-const char* InfoKey(const GameMatch& match, GameManager::Result result, GameManager::CheckStatus check)
+const char* InfoKey(const GameMatch& match, const GameManager& manager)
 {
-    using Status = GameManager::CheckStatus;
     if (match.state == GameMatch::State::Resign)
         return "gameInfo_resigned";
-    if (match.state == GameMatch::State::Finish) {
-        if (result == GameManager::Result::Win)
-            return "gameInfo_win";
-        return result == GameManager::Result::Lose ? "gameInfo_lose" : "gameInfo_draw";
-    }
+    if (match.state == GameMatch::State::Finish)
+        return GameManager::ResultInfoKey(manager.GameResult());
     if (match.offerDraw)
         return "gameInfo_offerDraw";
-    if (check == Status::PlayerIsInCheckMate || check == Status::EnemyIsInCheckMate)
-        return "gameInfo_checkmate";
-    if (check == Status::PlayerIsInCheck || check == Status::EnemyIsInCheck)
-        return "gameInfo_check";
-    return nullptr;
+    return manager.CheckInfoKey();
 }
 
 } // namespace
@@ -122,17 +114,9 @@ void LocalGameplayController::ManageFinishedGame()
 
 void LocalGameplayController::ManageInfo(bool isPlayerInfo)
 {
-    InfoGamePanel* shown = isPlayerInfo ? infoPlayerPanel : infoEnemyPanel;
-    InfoGamePanel* other = isPlayerInfo ? infoEnemyPanel : infoPlayerPanel;
-    const char* key = InfoKey(*gameManager->gameMatch, gameManager->GameResult(), gameManager->CheckResult());
-    if (!key) {
-        shown->PlayHideAnim();
-        other->PlayHideAnim();
-        return;
-    }
-    shown->SetInfo(Localized(key));
-    shown->PlayShowAnim();
-    other->PlayHideAnim();
+    const char* key = InfoKey(*gameManager->gameMatch, *gameManager);
+    InfoGamePanel::ShowOneOf(isPlayerInfo ? *infoPlayerPanel : *infoEnemyPanel,
+                             isPlayerInfo ? *infoEnemyPanel : *infoPlayerPanel, key ? Localized(key) : QString());
 }
 
 void LocalGameplayController::SelectMenu()

@@ -9,3 +9,14 @@ void InfoGamePanel::Setup(const QColor& bkgColor, const QColor& textColor)
         tailImage->SetColor(bkgColor);
     textLabel->SetColor(ReadableOn(bkgColor, textColor));
 }
+
+void InfoGamePanel::ShowOneOf(InfoGamePanel& shown, InfoGamePanel& other, const QString& text)
+{
+    other.PlayHideAnim();
+    if (text.isEmpty()) {
+        shown.PlayHideAnim();
+        return;
+    }
+    shown.SetInfo(text);
+    shown.PlayShowAnim();
+}

@@ -16,6 +16,8 @@ public:
     /// A localised text, which may colour its words; a name goes in as an argument of `Format`. Showing it is up to
     /// the caller.
     void SetInfo(const QString& text) { textLabel->SetMarkedText(text); }
+    /// The text in `shown`, with the other bubble hidden; both hidden for no text.
+    static void ShowOneOf(InfoGamePanel& shown, InfoGamePanel& other, const QString& text);
     void PlayShowAnim() { PlayShow(); }
     void PlayHideAnim() { PlayHide(); }
 

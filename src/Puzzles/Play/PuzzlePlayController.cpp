@@ -199,38 +199,17 @@ void PuzzlePlayController::ManageInfo(bool isPlayerInfo)
     if (IsHinting())
         return;
     const GameMatch& match = Match();
-    const GameManager::Result result = gameManager->GameResult();
-    QString key;
-    if (match.state == GameMatch::State::Resign) {
+    const char* key = nullptr;
+    if (match.state == GameMatch::State::Resign)
         key = "gameInfo_resigned";
-    } else if (match.state == GameMatch::State::Finish) {
-        if (result == GameManager::Result::Draw)
-            key = gameManager->IsStalemate() ? "gameInfo_stalemate" : "gameInfo_draw";
-        else if (result == GameManager::Result::Lose)
-            key = "gameInfo_lose";
-        else if (result == GameManager::Result::Win)
-            key = "gameInfo_win";
-        else
-            key = "gameInfo_draw";
-    } else if (match.offerDraw) {
+    else if (match.state == GameMatch::State::Finish)
+        key = GameManager::ResultInfoKey(gameManager->GameResult(), gameManager->IsStalemate());
+    else if (match.offerDraw)
         key = "gameInfo_offerDraw";
-    } else {
-        using enum GameManager::CheckStatus;
-        const GameManager::CheckStatus check = gameManager->CheckResult();
-        if (check == PlayerIsInCheckMate || check == EnemyIsInCheckMate)
-            key = "gameInfo_checkmate";
-        else if (check == PlayerIsInCheck || check == EnemyIsInCheck)
-            key = "gameInfo_check";
-    }
-    InfoGamePanel& shown = isPlayerInfo ? *infoPlayerPanel : *infoEnemyPanel;
-    InfoGamePanel& other = isPlayerInfo ? *infoEnemyPanel : *infoPlayerPanel;
-    other.PlayHideAnim();
-    if (key.isEmpty()) {
-        shown.PlayHideAnim();
-        return;
-    }
-    shown.SetInfo(Localized(key));
-    shown.PlayShowAnim();
+    else
+        key = gameManager->CheckInfoKey();
+    InfoGamePanel::ShowOneOf(isPlayerInfo ? *infoPlayerPanel : *infoEnemyPanel,
+                             isPlayerInfo ? *infoEnemyPanel : *infoPlayerPanel, key ? Localized(key) : QString());
 }
 
 // Take-back, without limit.

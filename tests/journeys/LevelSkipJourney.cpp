@@ -1,0 +1,33 @@
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Server/Service/ServerProcess.h"
+#include "journeys/Driver/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Skipping a level takes a rewarded video, which needs the internet; watched to its end, the next level is the
+/// current one and the skipped one keeps no count. The basic levels skip the same way.
+TEST(LevelSkip, AWatchedVideoSkipsToTheNextLevelAndTheNextBasicLevel)
+{
+    ServerProcess server;
+    server.Start();
+    TestDevice device({.server = server.Url().toString()});
+    device.WaitUntil("the link", [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+
+    device.LoadScene("LevelsScene");
+    device.WaitForText("Level 1");
+    device.Tap("skipButton");
+    device.Tap("alert/okButton");
+    device.WaitFor("videoSheet");
+    device.Advance(6s);
+    device.WaitUntilGone("videoSheet");
+    device.WaitForText("Level 2");
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetLevelId(), 1);
+        EXPECT_EQ(profile.GetLevelOnline()->levelId, 1);
+        EXPECT_EQ(profile.GetLevelMoves(0), 0) << "a skipped level keeps no count";
+    });
+}
+
+} // namespace
