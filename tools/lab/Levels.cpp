@@ -26,6 +26,9 @@ struct Group {
     double share;
 };
 
+/// The percentage of levels with a quiet first move.
+constexpr int kQuietShare = 20;
+
 std::vector<std::pair<int, int>> Plan(List list, int count)
 {
     std::vector<Group> groups;
@@ -262,10 +265,10 @@ int IdlePieces(Position& position, int moves, const std::vector<Step>& keys, Pro
     return idle;
 }
 
-std::optional<Candidate> TryCandidate(std::uint64_t seed, std::uint64_t index, int moves, Prover& krevelon,
+std::optional<Candidate> TryCandidate(std::uint64_t seed, std::uint64_t index, int moves, bool quiet, Prover& krevelon,
                                       Prover& ordinary)
 {
-    std::seed_seq sequence{seed, index, static_cast<std::uint64_t>(moves)};
+    std::seed_seq sequence{seed, index, static_cast<std::uint64_t>(moves), static_cast<std::uint64_t>(quiet)};
     std::mt19937_64 random(sequence);
     std::optional<Position> position = RandomPosition(random, moves);
     if (!position || !PlausibilityFault(*position).empty() || !position->HasLegalStep(Rule::Krevelon) ||
@@ -276,14 +279,15 @@ std::optional<Candidate> TryCandidate(std::uint64_t seed, std::uint64_t index, i
     Proof proof = Prove(level, krevelon, ordinary);
     if (!proof.proven)
         return std::nullopt;
-    if (IdlePieces(*position, moves, proof.keys, krevelon) > (moves <= 2 ? 0 : 1))
+    const Look look = LookOf(*position, proof.keys.front());
+    if ((quiet && look.keyStyle != 0) || IdlePieces(*position, moves, proof.keys, krevelon) > (moves <= 2 ? 0 : 1))
         return std::nullopt;
-    return Candidate{index, level, LookOf(*position, proof.keys.front()), Shape(level.fen)};
+    return Candidate{index, level, look, Shape(level.fen)};
 }
 
 /// Searches candidates in index order on all cores until `wanted` are found, and gives the found ones in index
 /// order, so that the result does not depend on the timing of the threads.
-std::vector<Candidate> Search(std::uint64_t seed, int moves, int wanted, std::ostream& progress)
+std::vector<Candidate> Search(std::uint64_t seed, int moves, bool quiet, int wanted, std::ostream& progress)
 {
     std::atomic<std::uint64_t> next = 0;
     std::atomic<int> found = 0;
@@ -297,13 +301,13 @@ std::vector<Candidate> Search(std::uint64_t seed, int moves, int wanted, std::os
             Prover ordinary(Rule::Ordinary);
             while (found.load() < wanted) {
                 const std::uint64_t index = next++;
-                std::optional<Candidate> candidate = TryCandidate(seed, index, moves, krevelon, ordinary);
+                std::optional<Candidate> candidate = TryCandidate(seed, index, moves, quiet, krevelon, ordinary);
                 if (!candidate)
                     continue;
                 const std::scoped_lock guard(lock);
                 candidates.push_back(std::move(*candidate));
-                progress << "\rmate in " << moves << ": " << ++found << " of " << wanted << " after " << index + 1
-                         << " positions" << std::flush;
+                progress << "\r" << (quiet ? "quiet " : "") << "mate in " << moves << ": " << ++found << " of "
+                         << wanted << " after " << index + 1 << " positions" << std::flush;
             }
         });
     }
@@ -398,7 +402,25 @@ std::vector<Level> Generate(List list, int count, std::uint64_t seed, const std:
             continue;
         // One-movers are chosen for their ideas and the rest for their variety, so look at more than are needed.
         const int wanted = moves == 1 ? size * 4 : size + size / 3 + 2;
-        std::vector<Candidate> chosen = Choose(Search(seed, moves, wanted, progress), size, shapes);
+        std::vector<Candidate> candidates = Search(seed, moves, false, wanted, progress);
+        if (moves > 1) {
+            // Few keys are quiet, so a share of them is looked for on its own.
+            std::vector<Candidate> quiet = Search(seed, moves, true, size * kQuietShare / 100 + 1, progress);
+            std::erase_if(candidates, [](const Candidate& candidate) { return candidate.look.keyStyle == 0; });
+            const auto others = static_cast<std::size_t>(size + size / 10 + 2) - quiet.size();
+            candidates.resize(std::min(candidates.size(), others));
+            // Spread the quiet ones evenly through the others.
+            std::vector<std::pair<double, Candidate>> merged;
+            for (std::size_t index = 0; index < candidates.size(); ++index)
+                merged.emplace_back(static_cast<double>(index) / candidates.size(), std::move(candidates[index]));
+            for (std::size_t index = 0; index < quiet.size(); ++index)
+                merged.emplace_back((index + 0.5) / quiet.size(), std::move(quiet[index]));
+            std::ranges::stable_sort(merged, {}, &std::pair<double, Candidate>::first);
+            candidates.clear();
+            for (auto& [place, candidate] : merged)
+                candidates.push_back(std::move(candidate));
+        }
+        std::vector<Candidate> chosen = Choose(std::move(candidates), size, shapes);
         if (moves == 1) {
             std::ranges::stable_sort(chosen, {}, [](const Candidate& candidate) {
                 return std::ranges::count_if(candidate.level.fen.substr(0, candidate.level.fen.find(' ')),
