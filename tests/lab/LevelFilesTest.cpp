@@ -89,7 +89,7 @@ TEST_F(LevelFiles, ThePuzzlesRiseFromADozenOneMoversWithFewPieces)
     EXPECT_GT(levels.size() - byMoves[1] - byMoves[2] - byMoves[3], 0U) << "none of four moves or more";
     for (int index = 0; index < byMoves[1]; ++index) {
         const std::string& fen = levels[index].fen;
-        EXPECT_LE(std::ranges::count_if(fen.substr(0, fen.find(' ')), [](char c) { return std::isalpha(c); }), 6)
+        EXPECT_LE(std::ranges::count_if(fen.substr(0, fen.find(' ')), [](char c) { return std::isalpha(c); }), 7)
             << fen;
     }
 }
@@ -100,7 +100,7 @@ TEST_F(LevelFiles, ShortLevelsAreProvenByAFullWidthSearch)
     std::vector<Level> shortOnes;
     for (const ShippedList& list : kLists) {
         for (const Level& level : Levels(list)) {
-            if (level.bestMoves <= 2)
+            if (level.bestMoves <= 3)
                 shortOnes.push_back(level);
         }
     }

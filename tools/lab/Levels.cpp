@@ -314,7 +314,9 @@ std::vector<Candidate> Search(std::uint64_t seed, int moves, bool quiet, int wan
     for (std::thread& thread : threads)
         thread.join();
     progress << '\n';
+    // Threads that were still busy may have found more, further on; every index below the last kept was tried.
     std::ranges::sort(candidates, {}, &Candidate::index);
+    candidates.resize(std::min(candidates.size(), static_cast<std::size_t>(wanted)));
     return candidates;
 }
 
@@ -326,18 +328,23 @@ std::vector<Candidate> Choose(std::vector<Candidate> candidates, int count, std:
     std::set<std::string> ideas;
     std::array<int, 4> styles{};
     const auto difference = [&](const Candidate& candidate) {
-        if (chosen.empty())
-            return 0;
-        const Look& last = chosen.back().look;
         const Look& look = candidate.look;
-        const bool isNewIdea = candidate.level.bestMoves == 1 && !ideas.contains(look.idea);
+        const bool isOneMover = candidate.level.bestMoves == 1;
+        // A one-mover teaches best with a mate.
+        const bool isMateInOne = isOneMover && look.idea.ends_with(" mate");
+        if (chosen.empty())
+            return 8 * isMateInOne;
+        const Look& last = chosen.back().look;
+        const bool isNewIdea = isOneMover && !ideas.contains(look.idea);
         // Quiet moves as well as checks and captures: a style that is rare so far comes first.
         const bool isRareStyle = 4 * styles[look.keyStyle] < std::ssize(chosen);
-        return 4 * isNewIdea + 2 * isRareStyle + (look.keyKind != last.keyKind) + (look.keyStyle != last.keyStyle) +
-               (look.kingZone != last.kingZone);
+        return 8 * isMateInOne + 4 * isNewIdea + 2 * isRareStyle + (look.keyKind != last.keyKind) +
+               (look.keyStyle != last.keyStyle) + (look.kingZone != last.kingZone);
     };
     while (std::ssize(chosen) < count && !candidates.empty()) {
-        const auto window = std::min<std::ptrdiff_t>(std::ssize(candidates), 24);
+        // One-movers are few, and chosen from all of them.
+        const bool isOneMover = candidates.front().level.bestMoves == 1;
+        const auto window = isOneMover ? std::ssize(candidates) : std::min<std::ptrdiff_t>(std::ssize(candidates), 24);
         const auto best =
             std::ranges::max_element(candidates.begin(), candidates.begin() + window, std::less<>(), difference);
         ideas.insert(best->look.idea);
@@ -401,7 +408,7 @@ std::vector<Level> Generate(List list, int count, std::uint64_t seed, const std:
         if (size == 0)
             continue;
         // One-movers are chosen for their ideas and the rest for their variety, so look at more than are needed.
-        const int wanted = moves == 1 ? size * 4 : size + size / 3 + 2;
+        const int wanted = moves == 1 ? size * 8 : size + size / 3 + 2;
         std::vector<Candidate> candidates = Search(seed, moves, false, wanted, progress);
         if (moves > 1) {
             // Few keys are quiet, so a share of them is looked for on its own.
