@@ -4,11 +4,15 @@
 #include "ChessCore/Game.h"
 #include "Foundation/ParseInteger.h"
 #include "lab/Bench.h"
+#include "lab/Levels.h"
 #include "lab/Queries.h"
 #include "lab/SelfPlay.h"
 
+#include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <set>
+#include <sstream>
 
 namespace Lab {
 namespace {
@@ -86,6 +90,81 @@ std::vector<Command> Commands()
     };
 }
 
+std::optional<std::string> ReadFile(std::string_view path)
+{
+    std::ifstream file{std::string(path)};
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+int Generate(const std::vector<std::string_view>& arguments, const Console& console)
+{
+    constexpr std::array<std::string_view, 3> kLists{"puzzle", "daily", "weekly"};
+    const auto list = std::ranges::find(kLists, arguments.size() > 2 ? arguments[2] : "");
+    const std::optional<int> count = arguments.size() > 3 ? ParseInteger(arguments[3]) : std::nullopt;
+    if (list == kLists.end() || !count || *count < 1 || *count > 1000) {
+        console.err << "krevelon-lab: levels generate puzzle|daily|weekly COUNT [--seed S] [--avoid FILE]...\n";
+        return 2;
+    }
+    std::uint64_t seed = 1;
+    std::set<std::string> avoid;
+    for (std::size_t index = 4; index < arguments.size(); index += 2) {
+        const std::string_view value = index + 1 < arguments.size() ? arguments[index + 1] : "";
+        if (arguments[index] == "--seed" && ParseInteger(value) >= 0) {
+            seed = static_cast<std::uint64_t>(*ParseInteger(value));
+        } else if (arguments[index] == "--avoid") {
+            const std::optional<std::string> text = ReadFile(value);
+            try {
+                for (const Levels::Level& level : Levels::FromJson(text.value_or("")))
+                    avoid.insert(Levels::Shape(level.fen));
+            } catch (const std::runtime_error& fault) {
+                console.err << "krevelon-lab: " << value << ": " << (text ? fault.what() : "cannot be read") << '\n';
+                return 2;
+            }
+        } else {
+            console.err << "krevelon-lab: unknown option " << arguments[index] << '\n';
+            return 2;
+        }
+    }
+    const auto levels =
+        Levels::Generate(static_cast<Levels::List>(list - kLists.begin()), *count, seed, avoid, console.err);
+    console.out << Levels::ToJson(levels);
+    return std::ssize(levels) == *count ? 0 : 1;
+}
+
+int Prove(const std::vector<std::string_view>& arguments, const Console& console)
+{
+    if (arguments.size() != 3) {
+        console.err << "krevelon-lab: levels prove FILE\n";
+        return 2;
+    }
+    const std::optional<std::string> text = ReadFile(arguments[2]);
+    if (!text) {
+        console.err << "krevelon-lab: " << arguments[2] << " cannot be read\n";
+        return 2;
+    }
+    try {
+        return Levels::ProveAll(Levels::FromJson(*text), console.out, console.err) ? 0 : 1;
+    } catch (const std::runtime_error& fault) {
+        console.err << "krevelon-lab: " << arguments[2] << ": " << fault.what() << '\n';
+        return 2;
+    }
+}
+
+/// "levels generate ..." and "levels prove FILE", whose arguments are not all numbers.
+int RunLevels(const std::vector<std::string_view>& arguments, const Console& console)
+{
+    if (arguments.size() > 1 && arguments[1] == "generate")
+        return Generate(arguments, console);
+    if (arguments.size() > 1 && arguments[1] == "prove")
+        return Prove(arguments, console);
+    console.err << "krevelon-lab: levels generate|prove\n";
+    return 2;
+}
+
 void PrintUsage(std::ostream& out)
 {
     out << "Usage: krevelon-lab COMMAND\nQueries and measures the chess engine. FENs are read from standard input, "
@@ -96,6 +175,9 @@ void PrintUsage(std::ostream& out)
             call.append(" ").append(parameter.name);
         out << "  " << std::left << std::setw(22) << call << command.help << '\n';
     }
+    out << "  levels generate puzzle|daily|weekly COUNT [--seed S] [--avoid FILE]...\n"
+           "                        a level file of proven levels, none like those of the files avoided\n"
+           "  levels prove FILE     proves every level of a level file by a full-width search\n";
 }
 
 } // namespace
@@ -106,6 +188,9 @@ int Run(const std::vector<std::string_view>& arguments, const Console& console)
         PrintUsage(console.out);
         return 0;
     }
+
+    if (!arguments.empty() && arguments.front() == "levels")
+        return RunLevels(arguments, console);
 
     const std::vector<Command> commands = Commands();
     const auto command = std::ranges::find(commands, arguments.empty() ? "" : arguments.front(), &Command::name);
