@@ -305,7 +305,9 @@ TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIs
     device.SetDate(QDateTime(QDate(2025, 3, 13), QTime(8, 0), Qt::UTC));
     device.LoadScene("ChallengeScene");
     device.WaitForText("2 attempts left");
+    device.Advance(700ms);
     EXPECT_TRUE(device.CanTap("playButton"));
+    device.Screenshot("challenge-next-day-0");
     device.WithProfile([](PlayerInfoController& profile) {
         EXPECT_EQ(profile.Daily().GetKey(), "13032025");
         EXPECT_NE(profile.Daily().GetLevel()->FENString, kMateInOne);
