@@ -23,6 +23,9 @@ TEST(LabCommands, PrintOneLineForEachFenAndReportRefusalsInTheStatus)
         {{}, "", "", 2},
         {{"perft"}, "", "", 2},
         {{"think", "5"}, "", "", 2},
+        {{"levels"}, "", "", 2},
+        {{"levels", "prove", "no such file"}, "", "", 2},
+        {{"levels", "generate", "monthly", "3"}, "", "", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));

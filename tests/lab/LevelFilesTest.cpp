@@ -1,4 +1,5 @@
 #include "ChessCore/EngineTest.h"
+#include "lab/Commands.h"
 #include "lab/Levels.h"
 
 #include <nlohmann/json.hpp>
@@ -137,6 +138,22 @@ TEST(LevelProof, RefusesLevelsThatAreNotWhatTheyClaim)
         EXPECT_FALSE(proof.proven);
         EXPECT_THAT(proof.fault, testing::HasSubstr(c.fault));
     }
+}
+
+TEST(LevelFile, IsProvenByTheLabWhichFailsOnALevelThatIsNot)
+{
+    const std::string path = testing::TempDir() + "levels.json";
+    std::ofstream(path) << Lab::Levels::ToJson({{"k1K5/rp6/8/8/8/8/1Q6/8 w - - 0 1", 1},
+                                                {"k1K5/rp6/8/8/8/8/1Q6/8 w - - 0 1", 2},
+                                                {"5K1k/6pr/8/8/8/8/6Q1/8 w - - 0 1", 1}});
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(Lab::Run({"levels", "prove", path}, {in, out, err}), 1);
+    EXPECT_EQ(out.str(), "0 1 proven, first move b2b7 (capture with check, rank mate)\n"
+                         "1 2 FAILED: a faster win exists\n"
+                         "2 1 FAILED: the same position as an earlier level, or its mirror image\n"
+                         "summary: 1 of 3 proven, 1 in 1; 2 failed\n");
 }
 
 TEST(LevelFile, WritesItsKeysInOrderAndRefusesOtherFiles)
