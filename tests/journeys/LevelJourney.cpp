@@ -39,6 +39,15 @@ void PlayQc1(TestDevice& device)
     device.Advance(600ms);
 }
 
+/// Qb8 mate, and the result put away.
+void MateWithQb8(TestDevice& device)
+{
+    device.Tap("b1");
+    device.Tap("b8");
+    device.WaitForText("You won!");
+    device.Tap("resultButton");
+}
+
 class LevelPlay : public testing::TestWithParam<int> {
 protected:
     void Open() { OpenPlay(device); }
@@ -191,10 +200,7 @@ TEST(BasicLevelPlay, AWinKeepsItsCountAndRetryStartsFromTheCoursesPosition)
     OpenPlay(device, "LevelBasicGameplayScene");
     EXPECT_EQ(device.Text("opponentName"), "KUVO");
     EXPECT_FALSE(device.IsVisible("hintButton"));
-    device.Tap("b1");
-    device.Tap("b8");
-    device.WaitForText("You won!");
-    device.Tap("resultButton");
+    MateWithQb8(device);
     EXPECT_TRUE(device.IsVisible("shareButton"));
     device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetLevelBestMoves(2), 1); });
     device.Start();
@@ -232,10 +238,7 @@ TEST(BasicLevelsScreen, AWonLevelLeadsOnAndSkippingNeedsTheInternet)
     device.Tap("playButton");
     device.WaitFor("board");
     device.Advance(1200ms);
-    device.Tap("b1");
-    device.Tap("b8");
-    device.WaitForText("You won!");
-    device.Tap("resultButton");
+    MateWithQb8(device);
     device.Tap("header/backButton");
     device.WaitUntil("the basic levels again", [&] { return !device.Board().isShown; });
     device.WaitForText("Level 1");
@@ -286,10 +289,7 @@ TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIs
     device.Advance(1200ms);
     EXPECT_EQ(device.WaitUntilBoardAtRest(), kMateInOne) << "a retry starts from the level's start";
 
-    device.Tap("b1");
-    device.Tap("b8");
-    device.WaitForText("You won!");
-    device.Tap("resultButton");
+    MateWithQb8(device);
     EXPECT_TRUE(device.Shows("0 attempts left"));
     EXPECT_FALSE(device.CanTap("retryButton"));
     device.Screenshot("challenge-end-0");
@@ -331,10 +331,7 @@ TEST(LevelsScreen, PlayTheCurrentLevelSolveItAndGoOnToTheNext)
     device.Tap("playButton");
     device.WaitFor("board");
     device.Advance(1200ms);
-    device.Tap("b1");
-    device.Tap("b8");
-    device.WaitForText("You won!");
-    device.Tap("resultButton");
+    MateWithQb8(device);
     device.Tap("endGameButton");
     device.WaitUntil("the next level", [&] {
         const TestDevice::BoardState board = device.Board();

@@ -41,15 +41,13 @@ void LevelsBasicController::OnStart()
     stateSwitcherButton->SetTitles(Localized("levels_original"), Localized("levels_current"));
     board->Create(Profile().GetTheme());
     playerLevel = Profile().GetPlayerLevel();
-    std::optional<QString> position = Profile().GetLevelFEN(playerLevel);
-    if (!position) {
+    if (!Profile().GetLevelFEN(playerLevel)) {
         // A stored level past the last position shows nothing.
         if (playerLevel < 0 || playerLevel >= GameController::Controller->levelFENs.size())
             return;
-        position = StartPosition();
-        Profile().SetLevelFEN(*position, playerLevel);
+        Profile().SetLevelFEN(StartPosition(), playerLevel);
     }
-    ShowLevel(*position);
+    ShowLevel();
 }
 
 void LevelsBasicController::Paint()
@@ -73,14 +71,10 @@ QString LevelsBasicController::CurrentPosition() const
     return Profile().GetLevelFEN(playerLevel).value_or(StartPosition());
 }
 
-void LevelsBasicController::ShowLevel(const QString& levelFENString)
+void LevelsBasicController::ShowLevel()
 {
     ManageLevel();
-    board->SetupPieces(levelFENString);
-    const bool hasMoved = levelFENString != StartPosition();
-    stateSwitcherButton->SetActive(hasMoved);
-    if (hasMoved)
-        stateSwitcherButton->HighlightRight();
+    ShowCurrentState(true);
     Show();
 }
 
@@ -95,19 +89,12 @@ void LevelsBasicController::ShowCurrentState(bool slides)
 {
     const QString current = CurrentPosition();
     board->SetupPieces(current);
-    const bool hasMoved = current != StartPosition();
-    stateSwitcherButton->SetActive(hasMoved);
-    if (hasMoved) {
-        if (slides)
-            stateSwitcherButton->HighlightRight();
-        else
-            stateSwitcherButton->ForceHighlightRight();
-    }
+    stateSwitcherButton->ShowRightWhen(current != StartPosition(), slides);
 }
 
 void LevelsBasicController::HandleSceneUnloaded()
 {
-    if (SceneController::Controller->CurrentSceneName() != Scenes::Of(this).name)
+    if (!SceneController::Controller->IsCurrentScene(Scenes::Of(this)))
         return;
     ManageLevel();
     ShowCurrentState(false);
@@ -130,7 +117,7 @@ void LevelsBasicController::SelectNext()
     Profile().SetPlayerLevel(playerLevel + 1);
     playerLevel = Profile().GetPlayerLevel();
     Profile().SetLevelFEN(StartPosition(), playerLevel);
-    ShowLevel(StartPosition());
+    ShowLevel();
 }
 
 void LevelsBasicController::SelectSkip()

@@ -36,7 +36,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void Paint();
-    void ShowLevel(const QString& levelFENString);
+    /// Where the level stands, with the switch to its start once it has moves.
+    void ShowLevel();
     void ManageLevel();
     /// The preview of where the level stands, and the switch to its start when that differs.
     void ShowCurrentState(bool slides);

@@ -100,14 +100,7 @@ void LevelsController::ManageLevel()
 
 void LevelsController::ManageOriginalCurrentFENButton(bool slides)
 {
-    const bool hasMoved = levelOnline && SavedPosition() != levelOnline->FENString;
-    stateSwitcherButton->SetActive(hasMoved);
-    if (!hasMoved)
-        return;
-    if (slides)
-        stateSwitcherButton->HighlightRight();
-    else
-        stateSwitcherButton->ForceHighlightRight();
+    stateSwitcherButton->ShowRightWhen(levelOnline && SavedPosition() != levelOnline->FENString, slides);
 }
 
 void LevelsController::SearchLevelOnline(int levelId)
@@ -148,7 +141,7 @@ void LevelsController::Refresh()
 
 void LevelsController::HandleSceneUnloaded()
 {
-    if (SceneController::Controller->CurrentSceneName() != Scenes::Of(this).name)
+    if (!SceneController::Controller->IsCurrentScene(Scenes::Of(this)))
         return;
     Refresh();
     Show();

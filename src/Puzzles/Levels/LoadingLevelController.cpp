@@ -55,10 +55,11 @@ void LoadingLevelController::SearchLevelOnline(int levelId)
             if (!self)
                 return;
             if (!found) {
-                AlertManager::Controller->ShowAlert(self, Localized("levels_morecoming"), Localized("Ok"), [self] {
-                    if (self)
-                        SceneController::Controller->UnloadScene(Scenes::Of(self), kLeaveTime);
-                });
+                AlertManager::Controller->ShowAlert(
+                    self->canvas, Localized("levels_morecoming"), Localized("Ok"), [self] {
+                        if (self)
+                            SceneController::Controller->UnloadScene(Scenes::Of(self), kLeaveTime);
+                    });
                 return;
             }
             self->loadingPanel->Hide();

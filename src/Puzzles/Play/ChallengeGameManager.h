@@ -18,12 +18,12 @@ public:
 
     /// Again from the challenge's start, with its stored game cleared.
     void Reset() { PuzzleGameManager::Reset(level.FENString); }
-    QString OpponentNameShown() const { return OpponentName(); }
+
+    QString OpponentName() const override;
 
 protected:
     GameMatchPtr StoredMatch() const override;
     void KeepStoredMatchAside(const std::string& fault) override;
     void ForgetStoredMatch() override;
     void StoreStartPosition(const QString& fenString) override;
-    QString OpponentName() const override;
 };

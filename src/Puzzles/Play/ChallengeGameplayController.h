@@ -27,7 +27,7 @@ public:
 protected:
     void InitialSetup() override;
     void HandleUserDidReset() override;
-    QString EnemyName() const override { return Manager().OpponentNameShown(); }
+    QString EnemyName() const override { return Manager().OpponentName(); }
     std::optional<int> BestMoves() const override;
     void StoreGame(const GameMatchPtr& match, const QString& fen) override;
     void CountResult(GameMatch& match, bool isSolved) override;

@@ -27,7 +27,7 @@ void ChallengeStartController::OnEnable()
     });
     Listen(stateSwitcherButton->DidSelectRight, [this] { ManageBoard(); });
     Listen(Scenes::Unloaded, [this](const Scene&) {
-        if (SceneController::Controller->CurrentSceneName() != Scenes::Of(this).name)
+        if (!SceneController::Controller->IsCurrentScene(Scenes::Of(this)))
             return;
         Refresh();
         Show();
@@ -85,14 +85,7 @@ void ChallengeStartController::ManageLevel()
 
 void ChallengeStartController::ManageSwitcher(bool slides)
 {
-    const bool hasMoved = levelOnline && CurrentFEN() != levelOnline->FENString;
-    stateSwitcherButton->SetActive(hasMoved);
-    if (!hasMoved)
-        return;
-    if (slides)
-        stateSwitcherButton->HighlightRight();
-    else
-        stateSwitcherButton->ForceHighlightRight();
+    stateSwitcherButton->ShowRightWhen(levelOnline && CurrentFEN() != levelOnline->FENString, slides);
 }
 
 void ChallengeStartController::ManagePlayButton()

@@ -16,10 +16,11 @@ public:
     /// Again from the level's start, which is stored as its game.
     void Reset();
 
+    QString OpponentName() const override { return QStringLiteral("KUVO"); }
+
 protected:
     GameMatchPtr StoredMatch() const override;
     void KeepStoredMatchAside(const std::string& fault) override;
     void ForgetStoredMatch() override;
     void StoreStartPosition(const QString& fenString) override;
-    QString OpponentName() const override { return QStringLiteral("KUVO"); }
 };

@@ -16,10 +16,11 @@ public:
 
     void Reset() { PuzzleGameManager::Reset(level.FENString); }
 
+    QString OpponentName() const override { return level.username; }
+
 protected:
     GameMatchPtr StoredMatch() const override;
     void KeepStoredMatchAside(const std::string& fault) override;
     void ForgetStoredMatch() override;
     void StoreStartPosition(const QString& fenString) override;
-    QString OpponentName() const override { return level.username; }
 };

@@ -21,6 +21,8 @@ public:
     /// The game again from `fenString`, the level's start position, which is stored as the current position, with
     /// the stored game forgotten.
     void Reset(const QString& fenString);
+    /// The computer's name on the record.
+    virtual QString OpponentName() const = 0;
 
 protected:
     /// What the mode keeps of its game.
@@ -28,6 +30,4 @@ protected:
     virtual void KeepStoredMatchAside(const std::string& fault) = 0;
     virtual void ForgetStoredMatch() = 0;
     virtual void StoreStartPosition(const QString& fenString) = 0;
-    /// The computer's name on the record.
-    virtual QString OpponentName() const = 0;
 };

@@ -29,6 +29,8 @@ public:
 
     /// The top of the stack; empty when nothing is open.
     QString CurrentSceneName() const { return sceneNames_.isEmpty() ? QString() : sceneNames_.last(); }
+    /// The scene is on top of the stack, as it is again once the one over it has gone.
+    bool IsCurrentScene(const Scene& scene) const { return CurrentSceneName() == scene.name; }
     const QStringList& SceneNames() const { return sceneNames_; }
 
     void SetBkgColor(const QColor& color) { bkgImage->SetColor(color); }

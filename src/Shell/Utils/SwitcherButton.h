@@ -31,6 +31,13 @@ public:
     void HighlightRight() { Highlight(false, kSlide); }
     void ForceHighlightLeft() { Highlight(true, 0s); }
     void ForceHighlightRight() { Highlight(false, 0s); }
+    /// Shown only while its two sides differ, and then on its right side, sliding there or at once.
+    void ShowRightWhen(bool differ, bool slides)
+    {
+        SetActive(differ);
+        if (differ)
+            Highlight(false, slides ? kSlide : 0s);
+    }
 
 protected:
     void OnFirstStart() override;
