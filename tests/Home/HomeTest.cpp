@@ -31,7 +31,7 @@ TEST(HomeChallenges, TheDailyEntryIsTheDayOfTheYearAndTheWeeklyOneTheIsoWeek)
         const char* weeklyKey;
     };
     const Case cases[] = {
-        {{2024, 12, 31}, 366, 1, "30122024"}, // a leap year's last day, in the next year's first week
+        {{2024, 12, 31}, 366, 1, "30122024"},  // a leap year's last day, in the next year's first week
         {{2023, 12, 31}, 365, 52, "25122023"}, // a Sunday: the week of the Monday six days before
         {{2025, 1, 1}, 1, 1, "30122024"},
         {{2021, 1, 3}, 3, 53, "28122020"}, // a Sunday in the week 53 of the year before
@@ -71,10 +71,11 @@ TEST(HomeMenuPages, TheMenuOpensOnTheRememberedPageWhileItExistsAndElseOnTheMain
         int opens;
     };
     const Case cases[] = {
-        {2, 4, true, 2}, {3, 4, true, 3}, {0, 4, true, 0},
+        {2, 4, true, 2},  {3, 4, true, 3},   {0, 4, true, 0},
         {1, 4, true, 1},  // an index from a run without the online pages names another page now, and stays
         {2, 2, false, 1}, // the main page of four is past the end of two
-        {3, 2, false, 1}, {-1, 2, false, 1}, {0, 2, false, 0}, {4, 4, true, 2},
+        {3, 2, false, 1}, {-1, 2, false, 1}, {0, 2, false, 0},
+        {4, 4, true, 2},
     };
     for (const auto& [remembered, pageCount, hasOnlinePages, opens] : cases)
         EXPECT_EQ(MenuPages::OpeningPage(remembered, pageCount, hasOnlinePages), opens)

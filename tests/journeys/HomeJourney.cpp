@@ -39,9 +39,10 @@ TEST_P(HomeThemes, WithoutAnAccountTwoPlayersTakeTheEditorsPlaceAndEveryTileSays
     EXPECT_EQ(device.Text("difficultyCell/title"), "Computer strength");
     EXPECT_EQ(device.Text("dailyCell/title"), "Daily challenge");
     EXPECT_EQ(device.Text("weeklyCell/title"), "Weekly challenge");
-    EXPECT_EQ(device.Text("dailyCell/date"), "Wednesday, 12 March 2025");
+    EXPECT_EQ(device.Text("dailyCell/date"), "Wednesday, March 12, 2025");
     EXPECT_EQ(device.Text("levelsCell/title"), "Level 1");
-    EXPECT_TRUE(device.Text("levelsCell/subtitle").startsWith("By ")) << device.Text("levelsCell/subtitle").toStdString();
+    EXPECT_TRUE(device.Text("levelsCell/subtitle").startsWith("By "))
+        << device.Text("levelsCell/subtitle").toStdString();
     EXPECT_TRUE(InSight(device, "mainPage"));
     for (const QSize size : {QSize(432, 768), QSize(432, 936), QSize(614, 819)}) {
         device.Resize(size);

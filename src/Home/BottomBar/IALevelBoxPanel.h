@@ -2,6 +2,7 @@
 
 #include "Platform/Controls/Label.h"
 #include "Platform/Scene/Animator.h"
+#include "Platform/Scene/Component.h"
 #include "Shell/Utils/ThemedButtons.h"
 
 #include <array>

@@ -40,8 +40,7 @@ void MainMenuController::OnStart()
 {
     SetupColors();
     GameController& blackboard = *GameController::Controller;
-    blackboard.CurrentPage =
-        MenuPages::OpeningPage(blackboard.CurrentPage, scrollSnap->PageCount(), HasOnlinePages());
+    blackboard.CurrentPage = MenuPages::OpeningPage(blackboard.CurrentPage, scrollSnap->PageCount(), HasOnlinePages());
     OpenOn(blackboard.CurrentPage);
     ManageFriendsBadge();
     Show();

@@ -4,6 +4,7 @@
 #include "Home/BottomBar/MenuBottomBar.h"
 #include "Home/MainScreen/MainScreenController.h"
 #include "Platform/Controls/PagingView.h"
+#include "Platform/Scene/Scenes.h"
 #include "Shell/Effects/LoadingInfoPanel.h"
 
 #include <QQmlComponent>

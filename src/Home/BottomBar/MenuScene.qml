@@ -33,7 +33,11 @@ MainMenuController {
             SettingsScreenView { id: settings }
             MainScreenView { id: home }
         }
-        Picture { id: separator; anchors { left: parent.left; right: parent.right; bottom: bar.top }; height: 4 }
+        Picture {
+            id: separator
+            anchors { left: parent.left; right: parent.right; bottom: bar.top }
+            height: 4
+        }
         MenuBottomBarView {
             id: bar
             objectName: "tabBar"

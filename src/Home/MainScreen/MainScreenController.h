@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Home/MainScreen/MainCells.h"
-#include "Shell/Base/ScrollMenuPanel.h"
 #include "Shell/Base/SceneType.h"
+#include "Shell/Base/ScrollMenuPanel.h"
 
 /// The menu's home page: the player, today's and this week's challenge, the current puzzle level, and the tiles for
 /// two players, the board editor and the computer's strength. It picks and stores the periods' and the level's
