@@ -93,6 +93,7 @@ TEST(Home, TheStrengthChooserMarksTheStoredOneAndStoresAChoiceAndClosingChangesN
     device.WaitFor("strengthBox/level2");
     EXPECT_EQ(device.Text("strengthBox/level2"), "MEDIUM");
     EXPECT_EQ(device.Text("strengthBox/level1"), "Easy");
+    device.Advance(400ms);
     device.Screenshot("home-strength");
     device.Tap("strengthBox/closeButton");
     device.Advance(600ms);
