@@ -1,0 +1,48 @@
+#include "Home/BottomBar/IALevelBoxPanel.h"
+
+#include "Localization/LocalizationManager.h"
+
+void IALevelBoxPanel::OnFirstStart()
+{
+    titleLabel->SetText(Localized("ialevel_tittle"));
+}
+
+std::array<ButtonText*, IALevelBoxPanel::kLevels> IALevelBoxPanel::Buttons() const
+{
+    return {lvl0Button, lvl1Button, lvl2Button, lvl3Button, lvl4Button};
+}
+
+void IALevelBoxPanel::Setup(const QColor& bkgColor, const QColor& okColor, const QColor& selectColor,
+                            const QColor& unselectColor, const QColor& textColor, int currentLevel)
+{
+    bkgImage->SetColor(bkgColor);
+    titleLabel->SetColor(textColor);
+    selectColor_ = selectColor;
+    unselectColor_ = unselectColor;
+    textColor_ = bkgColor;
+    closeBtn->Setup(bkgColor, okColor);
+    SetupLevelButtons(currentLevel);
+}
+
+void IALevelBoxPanel::Show(int currentLevel)
+{
+    SetupLevelButtons(currentLevel);
+    animator->Play("AlertPanel_Show");
+}
+
+void IALevelBoxPanel::SetupLevelButtons(int currentLevel)
+{
+    const auto buttons = Buttons();
+    for (int i = 0; i < kLevels; ++i)
+        buttons[i]->SetupWithPress(i == currentLevel ? selectColor_ : unselectColor_, selectColor_, textColor_);
+    for (int i = 0; i < kLevels; ++i) {
+        const QString label = Localized(QString("ialevel_%1").arg(i));
+        buttons[i]->SetTitle(i == currentLevel ? label.toUpper() : label);
+    }
+}
+
+void IALevelBoxPanel::Choose(int level)
+{
+    QuickHide();
+    DidSelectIALevel.Raise(level);
+}

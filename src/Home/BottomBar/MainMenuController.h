@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Home/BottomBar/IALevelBoxPanel.h"
+#include "Home/BottomBar/MenuBottomBar.h"
+#include "Home/MainScreen/MainScreenController.h"
+#include "Platform/Controls/PagingView.h"
+#include "Platform/Scene/Scenes.h"
+#include "Shell/Effects/LoadingInfoPanel.h"
+
+#include <QQmlComponent>
+
+/// The menu: its pages side by side over the tab bar, kept in step whether the player taps or swipes. It paints
+/// them all in the theme, answers their requests for the loading overlay and toasts, opens the strength chooser, and
+/// remembers the page that showed when another scene opened.
+class MainMenuController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+
+    void SetupColors();
+    void Show() { animator->Play("MainMenu_Show"); }
+    void Hide() { animator->Play("MainMenu_Hide"); }
+    void ManageFriendsBadge();
+    void CreateNotification(NotificationCanvas::Type type, const QString& message);
+    Q_INVOKABLE void Handle_OnPanelDidSelect() { bottomBar->SelectTab(scrollSnap->TargetPage()); }
+
+    SCENE_REF(Animator, animator);
+    SCENE_REF(Picture, bkgFakeImage);
+    SCENE_REF(QQmlComponent, toastTemplate);
+    SCENE_REF(PagingView, scrollSnap);
+    SCENE_REF(MenuBottomBar, bottomBar);
+    SCENE_REF(Picture, separatorBar);
+    SCENE_LIST(ScrollMenuPanel, menuPanels);
+    SCENE_REF(MainScreenController, mainScreenController);
+    /// The online pages; a menu may be built without them.
+    SCENE_OPTIONAL_REF(ScrollMenuPanel, multiplayerScreenController);
+    SCENE_OPTIONAL_REF(ScrollMenuPanel, friendsScreenController);
+    SCENE_REF(IALevelBoxPanel, levelBoxPanel);
+    SCENE_REF(LoadingInfoPanel, loadingPanel);
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+
+    bool HasOnlinePages() const { return multiplayerScreenController || friendsScreenController; }
+    void OpenOn(int page);
+    Routine RemoveOnline();
+    void Handle_OnReplaceScene(const Scene& scene);
+    void Handle_OnSelectTab(int tab) { scrollSnap->GoToPage(tab); }
+    void Leave(SceneType scene);
+
+    Theme theme_;
+};

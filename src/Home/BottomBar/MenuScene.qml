@@ -1,0 +1,54 @@
+import QtQuick
+import Krevelon.Platform
+import Krevelon.Shell
+import Krevelon.Home
+
+// The menu: the pages side by side over the tab bar, and the dialogs that float over both.
+MainMenuController {
+    id: menu
+
+    animator: FadeAnimator { name: "MainMenu"; target: content; shown: true }
+    bkgFakeImage: backdrop
+    toastTemplate: Component { NotificationCanvasView {} }
+    scrollSnap: pager
+    bottomBar: bar
+    separatorBar: separator
+    menuPanels: [settings, home]
+    mainScreenController: home
+    levelBoxPanel: strength
+    loadingPanel: loading
+
+    // The scenes below must not show through.
+    Picture { id: backdrop; anchors.fill: parent }
+    Item {
+        id: content
+        anchors.fill: parent
+
+        PagingView {
+            id: pager
+            objectName: "pager"
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: separator.top }
+            onPanelSelected: menu.Handle_OnPanelDidSelect()
+
+            SettingsScreenView { id: settings }
+            MainScreenView { id: home }
+        }
+        Picture {
+            id: separator
+            anchors { left: parent.left; right: parent.right; bottom: bar.top }
+            height: 4
+        }
+        MenuBottomBarView {
+            id: bar
+            objectName: "tabBar"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+
+            tabs: [settingsTab, mainTab]
+
+            MenuTabView { id: settingsTab; objectName: "settingsTab"; source: "icons/settings"; key: "menu_tab_settings" }
+            MenuTabView { id: mainTab; objectName: "mainTab"; source: "icons/home"; key: "menu_tab_home" }
+        }
+    }
+    IALevelBoxPanelView { id: strength }
+    LoadingInfoPanelView { id: loading; anchors.fill: parent }
+}

@@ -1,0 +1,1 @@
+#include "Home/Settings/SettingsScreenController.h"

@@ -1,0 +1,6 @@
+import QtQuick
+import Krevelon.Home
+
+SettingsScreenController {
+    objectName: "settingsPage"
+}

@@ -1,0 +1,134 @@
+#include "PlayerInfo/PlayerInfoController.h"
+#include "journeys/Driver/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ProfileAction WithAccount(int strength = 2)
+{
+    return [strength](PlayerInfoController& profile) {
+        profile.SetUserAuthId("home-player");
+        profile.SetIALevel(strength);
+    };
+}
+
+void OpenMenu(TestDevice& device)
+{
+    device.Start();
+    device.WaitFor("mainPage");
+    // The online pages go 0.25 s in, and the board tiles fill 0.2 s in.
+    device.Advance(500ms);
+}
+
+/// The page in sight: the one whose left edge is at the view's.
+bool InSight(TestDevice& device, const QString& page)
+{
+    return std::abs(device.Rect(page).left() - device.Rect("pager").left()) < 1;
+}
+
+class HomeThemes : public testing::TestWithParam<int> {};
+
+TEST_P(HomeThemes, WithoutAnAccountTwoPlayersTakeTheEditorsPlaceAndEveryTileSaysWhatItIs)
+{
+    TestDevice device({.theme = GetParam()});
+    OpenMenu(device);
+    EXPECT_TRUE(device.IsVisible("versusCell"));
+    EXPECT_FALSE(device.IsVisible("editLevelCell"));
+    EXPECT_EQ(device.Text("versusCell/title"), "1 vs 1");
+    EXPECT_EQ(device.Text("difficultyCell/title"), "Computer strength");
+    EXPECT_EQ(device.Text("dailyCell/title"), "Daily challenge");
+    EXPECT_EQ(device.Text("weeklyCell/title"), "Weekly challenge");
+    EXPECT_EQ(device.Text("dailyCell/date"), "Wednesday, March 12, 2025");
+    EXPECT_EQ(device.Text("levelsCell/title"), "Level 1");
+    EXPECT_TRUE(device.Text("levelsCell/subtitle").startsWith("By "))
+        << device.Text("levelsCell/subtitle").toStdString();
+    EXPECT_TRUE(InSight(device, "mainPage"));
+    for (const QSize size : {QSize(432, 768), QSize(432, 936), QSize(614, 819)}) {
+        device.Resize(size);
+        device.Advance(100ms);
+        device.Screenshot(QString("home-%1x%2-%3").arg(size.width()).arg(size.height()).arg(GetParam()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DarkAndLight, HomeThemes, testing::Values(0, 1));
+
+TEST(Home, WithAnAccountBothTheEditorAndTwoPlayersShow)
+{
+    TestDevice device({.profile = WithAccount()});
+    OpenMenu(device);
+    EXPECT_TRUE(device.IsVisible("versusCell"));
+    EXPECT_TRUE(device.IsVisible("editLevelCell"));
+    EXPECT_EQ(device.Text("editLevelCell/title"), "Build a level");
+}
+
+TEST(Home, ATabTapClicksAndTurnsThePageAndASwipeTurnsItSilently)
+{
+    TestDevice device({.profile = WithAccount()});
+    OpenMenu(device);
+    device.TakeEffects();
+    device.Tap("settingsTab");
+    device.Advance(600ms);
+    EXPECT_TRUE(InSight(device, "settingsPage"));
+    EXPECT_EQ(device.TakeEffects().filter("sound"), QStringList{"sound tab"});
+
+    device.Tap("settingsTab");
+    device.Advance(600ms);
+    EXPECT_EQ(device.TakeEffects().filter("sound"), QStringList()) << "the selected tab";
+
+    device.Drag("pager", {-600, 0});
+    device.Advance(600ms);
+    EXPECT_TRUE(InSight(device, "mainPage"));
+    EXPECT_EQ(device.TakeEffects().filter("sound"), QStringList()) << "a swipe";
+    device.Tap("settingsTab");
+    device.Advance(600ms);
+    EXPECT_TRUE(InSight(device, "settingsPage")) << "the bar followed the swipe";
+}
+
+TEST(Home, TheStrengthChooserMarksTheStoredOneAndStoresAChoiceAndClosingChangesNothing)
+{
+    TestDevice device({.profile = WithAccount(2)});
+    OpenMenu(device);
+    device.Tap("difficultyCell");
+    device.WaitFor("strengthBox/level2");
+    EXPECT_EQ(device.Text("strengthBox/level2"), "MEDIUM");
+    EXPECT_EQ(device.Text("strengthBox/level1"), "Easy");
+    device.Advance(400ms);
+    device.Screenshot("home-strength");
+    device.Tap("strengthBox/closeButton");
+    device.Advance(600ms);
+    EXPECT_FALSE(device.CanTap("strengthBox/level4"));
+
+    device.Tap("difficultyCell");
+    device.Tap("strengthBox/level4");
+    device.Advance(600ms);
+    device.Tap("difficultyCell");
+    device.WaitFor("strengthBox/level4");
+    EXPECT_EQ(device.Text("strengthBox/level4"), "MASTER");
+    EXPECT_EQ(device.Text("strengthBox/level2"), "Medium");
+    device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetIALevel(), 4); });
+}
+
+TEST(Home, EachTileOpensItsSceneAndTheMenuComesBackOnTheMainPage)
+{
+    TestDevice device({.profile = WithAccount()});
+    OpenMenu(device);
+    device.Tap("levelsCell");
+    device.WaitFor("LevelsScene");
+    device.WaitUntilGone("MenuScene");
+    device.Tap("levelsHeader/backButton");
+    device.WaitFor("mainPage");
+    device.Advance(500ms);
+    EXPECT_TRUE(InSight(device, "mainPage"));
+
+    device.Tap("dailyCell");
+    device.WaitFor("ChallengeScene");
+    device.WaitUntilGone("MenuScene");
+    device.Restart();
+    device.WaitFor("mainPage");
+    device.Advance(500ms);
+    device.Tap("versusCell");
+    device.WaitFor("LocalGameplayScene");
+}
+
+} // namespace
