@@ -1,3 +1,4 @@
+#include "ChessCore/Game.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "journeys/Driver/TestDevice.h"
 
@@ -241,8 +242,7 @@ TEST(BasicLevelsScreen, AWonLevelLeadsOnAndSkippingNeedsTheInternet)
     MateWithQb8(device);
     device.Tap("header/backButton");
     device.WaitUntil("the basic levels again", [&] { return !device.Board().isShown; });
-    device.WaitForText("Level 1");
-    EXPECT_EQ(device.Text("levelYours"), "1");
+    device.WaitUntil("the level's count", [&] { return device.Text("levelYours") == "1"; });
     EXPECT_TRUE(device.IsVisible("nextButton"));
 
     device.Tap("nextButton");
@@ -270,7 +270,11 @@ TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIs
         ChallengeProgress daily = profile.Daily();
         daily.SetKey("12032025");
         daily.SaveLevel({.FENString = kMateInOne, .username = "Krevelon", .bestMoves = 1, .levelId = 70});
-        daily.SetFENMatch(kMateInOne);
+        // A game of today's level is saved, not yet begun, so that the menu keeps the level.
+        Game::New(kMateInOne);
+        GameMatchPtr match = GameMatch::Offline("Krevelon");
+        match->SaveGame();
+        daily.SaveMatch(match, kMateInOne);
     }});
     device.LoadScene("ChallengeScene");
     device.WaitForText("DAILY CHALLENGE");

@@ -143,14 +143,18 @@ TEST_F(LevelList, ChoosingARowStartsThatLevelFreshAndOpensTheLevelsScreen)
 TEST_F(LevelList, BackLeavesTheCurrentLevelAsItWas)
 {
     DeviceSetup setup;
-    setup.profile = [](PlayerInfoController& profile) { profile.SetLevelOnlineFENMatch("8/8/8/8/8/8/8/K6k w - -"); };
+    const LevelOnline current{.FENString = "4k3/8/8/8/8/8/8/4K2R w - -", .username = "Aiko", .levelId = 3};
+    setup.profile = [&](PlayerInfoController& profile) {
+        profile.SaveLevelOnline(current);
+        profile.SetLevelOnlineFENMatch("8/8/8/8/8/8/8/K6k w - -");
+    };
     TestDevice& device = OpenList({.reached = 4}, setup);
     device.Tap("LevelsListScene/backButton");
     device.WaitFor("LevelsScene");
     device.WaitUntilGone("LevelsListScene");
     device.Quit();
-    device.WithProfile([](PlayerInfoController& profile) {
-        EXPECT_EQ(profile.GetLevelOnline(), std::nullopt);
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetLevelOnline(), current);
         EXPECT_EQ(profile.GetLevelOnlineFENMatch(), "8/8/8/8/8/8/8/K6k w - -");
     });
 }

@@ -6,8 +6,8 @@
 TEST(Start, TheGameSpeaksTheDevicesLanguageOrElseEnglish)
 {
     const std::pair<QString, const char*> cases[] = {
-        {"es_MX", "la fila y la columna"}, {"fr_CA", "la rangée et la colonne"}, {"it_IT", "la traversa e la colonna"},
-        {"pt_PT", "a fileira e a coluna"}, {"de_DE", "the rank and the file"},
+        {"es_MX", "Desafío diario"}, {"fr_CA", "Défi du jour"},    {"it_IT", "Sfida del giorno"},
+        {"pt_PT", "Desafio diário"}, {"de_DE", "Daily challenge"},
     };
     for (const auto& [locale, words] : cases) {
         TestDevice device({.locale = locale});
