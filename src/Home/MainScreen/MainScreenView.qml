@@ -20,12 +20,14 @@ MainScreenController {
     Column {
         id: content
 
-        readonly property real fullHeight: implicitHeight + 2 * Sizes.margin
+        readonly property real blocksHeight: player.height + line.height + daily.height + levels.height + tiles.height
+        readonly property real fullHeight: blocksHeight + 4 * 32 + 2 * Sizes.margin
 
         y: Sizes.margin * scale
         anchors.horizontalCenter: parent.horizontalCenter
         width: 984
-        spacing: 32
+        // A tall window spreads the blocks rather than leave a gap under them.
+        spacing: 32 + Math.min(20, Math.max(0, screen.height - fullHeight) / 6)
         // A short window shrinks the page rather than cut it.
         scale: Math.min(1, screen.height / fullHeight)
         transformOrigin: Item.Top
@@ -40,12 +42,21 @@ MainScreenController {
         }
         LevelsCellView { id: levels; objectName: "levelsCell" }
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            id: tiles
+
+            // The tiles that show share the row.
+            readonly property int shown: [versus, editor, strength].filter(tile => tile.visible).length
+            readonly property real tileWidth: (content.width - (shown - 1) * spacing) / Math.max(1, shown)
+
             spacing: Sizes.gap
 
-            MainSimpleCellView { id: versus; objectName: "versusCell"; icon: "icons/two-players" }
-            MainSimpleCellView { id: editor; objectName: "editLevelCell"; icon: "icons/edit" }
-            MainSimpleCellView { id: strength; objectName: "difficultyCell"; icon: "icons/computer" }
+            MainSimpleCellView {
+                id: versus; objectName: "versusCell"; icon: "icons/two-players"; width: tiles.tileWidth
+            }
+            MainSimpleCellView { id: editor; objectName: "editLevelCell"; icon: "icons/edit"; width: tiles.tileWidth }
+            MainSimpleCellView {
+                id: strength; objectName: "difficultyCell"; icon: "icons/computer"; width: tiles.tileWidth
+            }
         }
     }
 }
