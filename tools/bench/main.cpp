@@ -3,6 +3,7 @@
 #include "BenchCapture.h"
 #include "ChessCore/Board.h"
 #include "ChessCore/Game.h"
+#include "HomeBench.h"
 #include "Match/Gameplay/GameManager.h"
 #include "Match/Gameplay/GameplayController.h"
 #include "Platform/Device/DesktopHost.h"
@@ -23,11 +24,13 @@
 namespace {
 
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
+       krevelon-bench home [WIDTH HEIGHT]
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
 rest, the game's board through a capture of ten pieces, reading the three level lists, the game against the computer while it thinks at its
 greatest strength, memory, and saving and loading the profile. Without a display it draws
-off screen.
+off screen. With "home", it times five launches of the game for a player past the first run, each to the first frame
+of the home screen with its boards filled, and their peak memory.
 )";
 constexpr auto kStretch = 4s;
 
@@ -167,20 +170,33 @@ void MeasureBoard(Stage& window)
 int main(int argc, char** argv)
 {
     const Clock::time_point start = Clock::now();
-    const QStringList arguments(argv + 1, argv + argc);
-    const QSize size = argc == 1 ? QSize(432, 864) : QSize(arguments[0].toInt(), arguments.value(1).toInt());
-    if (size.isEmpty() || argc > 3) {
+    QStringList arguments(argv + 1, argv + argc);
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (arguments.value(0) == "home") {
+        const QCoreApplication application(argc, argv);
+        const bool isSized = arguments.size() == 3;
+        MeasureHome(argv[0], isSized ? arguments[1].toInt() : 432, isSized ? arguments[2].toInt() : 864);
+        return EXIT_SUCCESS;
+    }
+    // A launch that the home measure runs: the data folder, then the size.
+    const bool isHomeLaunch = arguments.value(0) == "--home-in";
+    QString homeFolder;
+    if (isHomeLaunch) {
+        homeFolder = arguments.value(1);
+        arguments = arguments.mid(2);
+    }
+    const QSize size = arguments.isEmpty() ? QSize(432, 864) : QSize(arguments[0].toInt(), arguments.value(1).toInt());
+    if (size.isEmpty() || arguments.size() > 2) {
         std::fputs(kUsage, stdout);
         return arguments == QStringList{"--help"} ? EXIT_SUCCESS : 2;
     }
 
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     Stage::PrepareProcess();
     const QGuiApplication application(argc, argv);
     const QTemporaryDir folder;
     DesktopHost host;
-    App app({.dataFolder = folder.path()}, host);
+    App app({.dataFolder = isHomeLaunch ? homeFolder : folder.path()}, host);
 
     bool isSceneLoaded = false;
     const auto firstScene = Scenes::Loaded.Subscribe([&](const Scene&) { isSceneLoaded = true; });
@@ -188,6 +204,8 @@ int main(int argc, char** argv)
     window.resize(size);
     window.show();
     window.Frames().RunInRealTime();
+    if (isHomeLaunch)
+        return ReportHome(window);
     WaitForFrame(window);
     std::printf("%-28s %.0f ms\n", "from main to first frame", MillisecondsSince(start));
     // The frame of the load draws the scene.
