@@ -29,8 +29,8 @@ TestDevice& OpenOnFirstPass(TestDevice& device)
 /// A player past the first run, with a stored name, who opens the screen from the menu.
 DeviceSetup Returning(const QString& server, const QString& name, int theme = 0)
 {
-    return {.server = server,
-            .arguments = {"--scene", "UsernameEdit"},
+    return {.arguments = {"--scene", "UsernameEdit"},
+            .server = server,
             .theme = theme,
             .profile = [=](PlayerInfoController& profile) { profile.SetUsername(name); }};
 }
@@ -44,10 +44,10 @@ void Submit(TestDevice& device, const QString& name, int erase = 0)
     device.Tap("submitButton");
 }
 
-QString Toast(TestDevice& device)
+void WaitForToast(TestDevice& device, const QString& text)
 {
     device.WaitFor("toast");
-    return device.Text("toast");
+    device.WaitForText(text);
 }
 
 void Settle(TestDevice& device)
@@ -80,7 +80,7 @@ TEST(Username, AFirstPassPlayerChoosesANameThatAnotherPlayerThenFindsTakenInAnyC
     WaitForAccount(other);
     other.WaitFor(kScreen);
     Submit(other, "MARISOL", 4);
-    EXPECT_EQ(Toast(other), "That name is taken. Try another one.");
+    WaitForToast(other, "That name is taken. Try another one.");
     EXPECT_TRUE(other.IsVisible(kScreen));
 }
 
@@ -97,12 +97,12 @@ TEST(Username, NamesOfThreeOrNineteenAreRefusedAndTheAvatarShowsQuestionMarksUnt
     EXPECT_EQ(device.Text("avatar"), "AD");
     device.PressKey(Qt::Key_Backspace);
     device.Tap("submitButton");
-    EXPECT_EQ(Toast(device), "That name is too short: use at least 4 characters.");
+    WaitForToast(device, "That name is too short: use at least 4 characters.");
     device.Tap("toast");
     device.WaitUntilGone("toast");
 
     Submit(device, "WWWWWWWWWWWWWWWW", 0); // 3 + 16 = 19
-    EXPECT_EQ(Toast(device), "That name is too long: use at most 18 characters.");
+    WaitForToast(device, "That name is too long: use at most 18 characters.");
 }
 
 TEST(Username, APlayerWithoutAServerSkipsAndIsCountedAsCreatedWithoutARecord)
@@ -138,10 +138,10 @@ TEST(Username, APlayerWithoutARecordWhoSubmitsTheStoredNameGetsOneAndCanThenRena
     WaitForAccount(other);
     other.WaitFor(kScreen);
     Submit(other, "rosalind", 4);
-    EXPECT_EQ(Toast(other), "That name is taken. Try another one.") << "the stored name never reached the directory";
+    WaitForToast(other, "That name is taken. Try another one.");
 
     skipped.LoadScene(kScreen);
-    Submit(skipped, "Rosa", 4);
+    Submit(skipped, "Rosa", 8);
     skipped.WaitUntilGone(kScreen);
     skipped.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetUsername(), "Rosa"); });
     other.Tap("toast");

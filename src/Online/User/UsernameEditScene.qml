@@ -105,6 +105,7 @@ UsernameEditController {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     width: 840
                                     rightPadding: counter.width + Sizes.gap
+                                    onTextChanged: screen.Handle_OnValueChanged(text)
 
                                     Label {
                                         id: counter
@@ -161,10 +162,6 @@ UsernameEditController {
                 fontSize: Sizes.caption
                 maxLines: 2
             }
-        }
-        Connections {
-            target: field.input
-            function onTextChanged() { screen.Handle_OnValueChanged(field.input.text) }
         }
         LoadingInfoPanelView { id: loading }
     }
