@@ -38,7 +38,7 @@ void Authenticate()
 void UsernameEditController::OnFirstStart()
 {
     _theme = Profile().GetTheme();
-    contactLabel->SetText(Localized("default_contactme"));
+    contactLabel->SetMarkedText(Localized("default_contactme"));
 }
 
 void UsernameEditController::OnEnable()
@@ -103,7 +103,7 @@ void UsernameEditController::Paint()
     inputField->SetupColors(theme.textColor, theme.squareLightColor, theme.playerColor);
     inputField->SetPlaceholder(Localized("edit_enter_username"));
     inputLabel->SetColor(theme.squareLightColor);
-    submitButton->SetupColors(Qt::red, theme.squareLightColor);
+    submitButton->SetupColors(isSubmitVisible ? theme.playerColor : QColor(Qt::red), theme.squareLightColor);
 }
 
 void UsernameEditController::Handle_OnValueChanged(const QString& text)

@@ -83,12 +83,6 @@ UsernameEditController {
                         width: parent.width
                         spacing: 2 * Sizes.margin
 
-                        AvatarUIView {
-                            id: face
-                            objectName: "avatar"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 300
-                        }
                         Item {
                             width: parent.width
                             height: fields.height
@@ -99,6 +93,14 @@ UsernameEditController {
                                 width: parent.width
                                 spacing: Sizes.margin
 
+                                AvatarUIView {
+                                    id: face
+                                    objectName: "avatar"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 300
+                                }
+                                // Keeps the avatar clear of the field.
+                                Item { width: 1; height: Sizes.margin }
                                 TextFieldView {
                                     id: field
                                     objectName: "usernameField"
