@@ -98,6 +98,8 @@ TEST(Username, NamesOfThreeOrNineteenAreRefusedAndTheAvatarShowsQuestionMarksUnt
     device.PressKey(Qt::Key_Backspace);
     device.Tap("submitButton");
     WaitForToast(device, "That name is too short: use at least 4 characters.");
+    Settle(device);
+    device.Screenshot("username-too-short");
     device.Tap("toast");
     device.WaitUntilGone("toast");
 
@@ -107,8 +109,13 @@ TEST(Username, NamesOfThreeOrNineteenAreRefusedAndTheAvatarShowsQuestionMarksUnt
 
 TEST(Username, APlayerWithoutAServerSkipsAndIsCountedAsCreatedWithoutARecord)
 {
-    TestDevice device({.isFirstLaunch = true});
-    OpenOnFirstPass(device);
+    TestDevice device({.locale = "fr_FR", .isFirstLaunch = true});
+    device.LoadScene(kScreen);
+    device.WaitFor("alert/okButton");
+    Settle(device);
+    device.Screenshot("username-privacy-fr");
+    device.Tap("alert/okButton");
+    device.WaitUntilGone("alert");
     Settle(device);
     device.Screenshot("username-first-pass");
     device.Tap("skipButton");
