@@ -310,4 +310,21 @@ TEST_F(Players, AWriteWithoutAnAccountIdWritesNothingAndNeverAnswers)
     EXPECT_EQ(Search("nobody"), QStringList());
 }
 
+TEST_F(Players, ASecondReportCountsTwoAndKeepsTheFirstName)
+{
+    const QString reported = Other("Mallory").uid;
+    auto read = [&] {
+        return Await<Dictionary>([&](auto done) {
+            Cloud::Root().Child("reports").Child(reported.toStdString()).GetValue([done](Completion, DataSnapshot got) {
+                done(got.value);
+            });
+        });
+    };
+    Directory().ReportUser(reported, "Mallory");
+    ASSERT_TRUE(WaitUntil([&] { return read().is_object(); }));
+    Directory().ReportUser(reported, "Renamed");
+    ASSERT_TRUE(WaitUntil([&] { return read().value("numReports", 0) == 2; }));
+    EXPECT_EQ(read().value("name", ""), "Mallory");
+}
+
 } // namespace
