@@ -183,9 +183,10 @@ void UsernameEditController::Submit(const QString& username)
         return;
     }
     isBusy_ = true;
+    // Sign-in may replace the account meanwhile; this attempt stays with the one that it read.
+    accountId_ = Profile().GetUserAuthId();
     PlayersController::Controller->LookUpUser(
-        Profile().GetUserAuthId(),
-        Posting([this, username](const PlayersController::Lookup& own) { WithOwnRecord(username, own); }));
+        accountId_, Posting([this, username](const PlayersController::Lookup& own) { WithOwnRecord(username, own); }));
 }
 
 void UsernameEditController::WithOwnRecord(const QString& username, const PlayersController::Lookup& own)
@@ -215,7 +216,7 @@ void UsernameEditController::WithNameHolders(const QString& username, const std:
                                              const QStringList& holders)
 {
     loadingPanel->Hide();
-    const QString accountId = Profile().GetUserAuthId();
+    const QString accountId = accountId_;
     // The own whole record counts, so that a change of case alone is refused; a part of one is no name yet.
     const bool isTaken = std::ranges::any_of(holders, [&](const QString& id) { return id != accountId || own; });
     if (isTaken)

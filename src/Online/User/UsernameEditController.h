@@ -60,6 +60,7 @@ private:
     bool isLeaving_ = false;
     /// While a lookup or a write is under way; a second submit would race it.
     bool isBusy_ = false;
+    QString accountId_; ///< of the submit under way
 
     SCENE_REF(QQmlComponent, errorPanelPrefab);
     SCENE_REF(LoadingInfoPanel, loadingPanel);
