@@ -22,6 +22,7 @@ Item {
     AlertManager { alertPanel: Component { AlertPanelView {} } }
     AdsController {}
     AuthenticationController {}
+    PlayersController {}
     LevelsOnlineController {}
     ChallengeManager {}
     ChallengeLeaderboard {}

@@ -2,8 +2,8 @@
 
 #include "Shell/Base/OnlineServices.h"
 
-/// What the start of the game asks of the online side. So far that is sign-in; online matches, friends and push
-/// notifications are not part of the game yet, so their steps do nothing.
+/// What the start of the game asks of the online side. So far that is sign-in and the friends' records; online
+/// matches, friend requests and push notifications are not part of the game yet, so their steps do nothing.
 class OnlineStartup : public OnlineServices {
 public:
     void Authenticate() override;
@@ -11,6 +11,6 @@ public:
     void AddTriggerToOnlineMatches() override {}
     void ManagePrivateOnlineMatches() override {}
     void ManageOutOfTimeMatches() override {}
-    void AddFriendsListener() override {}
+    void AddFriendsListener() override;
     void AddFriendRequestListener() override {}
 };

@@ -5,6 +5,8 @@ TextField {
     id: field
 
     property alias placeholder: hint.text
+    // For a scene that follows the typing.
+    readonly property alias text: line.text
     property alias maximumLength: line.maximumLength
     // Room for a button at the right end.
     property alias rightPadding: line.rightPadding

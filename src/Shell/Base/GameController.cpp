@@ -166,6 +166,11 @@ void GameController::AfterSecondCheck(bool wasPlayerCreated)
     StartOnlineListeners();
 }
 
+void GameController::InitPushNotifications()
+{
+    Online(&OnlineServices::InitPushNotifications, online_);
+}
+
 void GameController::StartOnlineListeners()
 {
     Online(&OnlineServices::ManagePrivateOnlineMatches, online_);

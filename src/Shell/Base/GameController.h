@@ -67,6 +67,9 @@ public:
     /// Fills levelFENs with the course's 42 positions, in order.
     void LoadBasicLevels();
     void ManageOnlineMatches();
+    /// The listeners of the player's matches, friends and friend requests.
+    void StartOnlineListeners();
+    void InitPushNotifications();
 
     // Alerts in the player's theme, each a new one over those before. Texts come looked up; outside text goes into
     // them through Format. Either button hides the alert first and then runs its action.
@@ -128,7 +131,6 @@ private:
     Routine Screenshot(std::function<void(QImage)> callback);
     void AfterFirstCheck();
     void AfterSecondCheck(bool wasPlayerCreated);
-    void StartOnlineListeners();
     /// The platform's sheets, in the theme's colours.
     static void PaintSheets();
 

@@ -1,0 +1,170 @@
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Server/Service/ServerProcess.h"
+#include "journeys/Driver/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr auto kScreen = "UsernameEditScene";
+/// As long as a name may be, in the widest letter.
+constexpr auto kLongName = "WWWWWWWWWWWWWWWWWW";
+
+void WaitForAccount(TestDevice& device)
+{
+    device.WaitUntil("the account",
+                     [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+}
+
+/// A player on the first pass: the course still ahead and no name yet; the screen opened over it.
+TestDevice& OpenOnFirstPass(TestDevice& device)
+{
+    device.LoadScene(kScreen);
+    device.WaitFor("alert/okButton");
+    device.Tap("alert/okButton"); // the privacy policy
+    device.WaitUntilGone("alert");
+    return device;
+}
+
+/// A player past the first run, with a stored name, who opens the screen from the menu.
+DeviceSetup Returning(const QString& server, const QString& name, int theme = 0)
+{
+    return {.arguments = {"--scene", "UsernameEdit"},
+            .server = server,
+            .theme = theme,
+            .profile = [=](PlayerInfoController& profile) { profile.SetUsername(name); }};
+}
+
+void Submit(TestDevice& device, const QString& name, int erase = 0)
+{
+    device.Tap("usernameField");
+    for (int n = 0; n < erase; ++n)
+        device.PressKey(Qt::Key_Backspace);
+    device.Type(name);
+    device.Tap("submitButton");
+}
+
+void WaitForToast(TestDevice& device, const QString& text)
+{
+    device.WaitFor("toast");
+    device.WaitForText(text);
+}
+
+void Settle(TestDevice& device)
+{
+    device.Advance(700ms);
+}
+
+} // namespace
+
+TEST(Username, AFirstPassPlayerChoosesANameThatAnotherPlayerThenFindsTakenInAnyCase)
+{
+    ServerProcess server;
+    server.Start();
+    TestDevice first({.server = server.Url().toString(), .isFirstLaunch = true});
+    WaitForAccount(first);
+    OpenOnFirstPass(first);
+    EXPECT_TRUE(first.IsVisible("skipButton"));
+    EXPECT_FALSE(first.IsVisible("backButton"));
+    Submit(first, "Marisol");
+    first.WaitFor("MenuScene");
+    first.WaitUntilGone(kScreen);
+    first.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetUsername(), "Marisol");
+        EXPECT_TRUE(profile.IsPlayerCreated());
+        EXPECT_FALSE(profile.IsFirstTime());
+        EXPECT_TRUE(profile.IsPrivacyPolicyAccepted());
+    });
+
+    TestDevice other(Returning(server.Url().toString(), "Otto", 1));
+    WaitForAccount(other);
+    other.WaitFor(kScreen);
+    Submit(other, "MARISOL", 4);
+    WaitForToast(other, "That name is taken. Try another one.");
+    EXPECT_TRUE(other.IsVisible(kScreen));
+}
+
+TEST(Username, NamesOfThreeOrNineteenAreRefusedAndTheAvatarShowsQuestionMarksUntilFour)
+{
+    TestDevice device(Returning({}, "Otto"));
+    device.WaitFor(kScreen);
+    device.Tap("usernameField");
+    for (int n = 0; n < 4; ++n)
+        device.PressKey(Qt::Key_Backspace);
+    device.Type("abc");
+    EXPECT_EQ(device.Text("avatar"), "??");
+    device.Type("d");
+    EXPECT_EQ(device.Text("avatar"), "AD");
+    device.PressKey(Qt::Key_Backspace);
+    device.Tap("submitButton");
+    WaitForToast(device, "That name is too short: use at least 4 characters.");
+    Settle(device);
+    device.Screenshot("username-too-short");
+    device.Tap("toast");
+    device.WaitUntilGone("toast");
+
+    Submit(device, "WWWWWWWWWWWWWWWW", 0); // 3 + 16 = 19
+    WaitForToast(device, "That name is too long: use at most 18 characters.");
+}
+
+TEST(Username, APlayerWithoutAServerSkipsAndIsCountedAsCreatedWithoutARecord)
+{
+    TestDevice device({.locale = "fr_FR", .isFirstLaunch = true});
+    device.LoadScene(kScreen);
+    device.WaitFor("alert/okButton");
+    Settle(device);
+    device.Screenshot("username-privacy-fr");
+    device.Tap("alert/okButton");
+    device.WaitUntilGone("alert");
+    Settle(device);
+    device.Screenshot("username-first-pass");
+    device.Tap("skipButton");
+    device.WaitFor("alert/okButton");
+    device.Tap("alert/okButton");
+    device.WaitFor("MenuScene");
+    device.WaitUntilGone(kScreen);
+    device.WithProfile([](PlayerInfoController& profile) {
+        EXPECT_TRUE(profile.IsPlayerCreated());
+        EXPECT_FALSE(profile.IsFirstTime());
+        EXPECT_EQ(profile.GetUsername(), "");
+    });
+}
+
+TEST(Username, APlayerWithoutARecordWhoSubmitsTheStoredNameGetsOneAndCanThenRename)
+{
+    ServerProcess server;
+    server.Start();
+    TestDevice skipped(Returning(server.Url().toString(), "Rosalind"));
+    WaitForAccount(skipped);
+    skipped.WaitFor(kScreen);
+    EXPECT_FALSE(skipped.IsVisible("skipButton"));
+    skipped.Tap("submitButton");
+    skipped.WaitUntilGone(kScreen);
+
+    TestDevice other(Returning(server.Url().toString(), "Otto"));
+    WaitForAccount(other);
+    other.WaitFor(kScreen);
+    Submit(other, "rosalind", 4);
+    WaitForToast(other, "That name is taken. Try another one.");
+
+    skipped.LoadScene(kScreen);
+    Submit(skipped, "Rosa", 8);
+    skipped.WaitUntilGone(kScreen);
+    skipped.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetUsername(), "Rosa"); });
+    other.Tap("toast");
+    Submit(other, "ROSALIND", 8);
+    other.WaitUntilGone(kScreen);
+}
+
+TEST(Username, TheLongestNameOfWideLettersFitsInBothThemes)
+{
+    for (const int theme : {0, 1}) {
+        TestDevice device(Returning({}, kLongName, theme));
+        device.WaitFor(kScreen);
+        Settle(device);
+        device.Screenshot(QString("username-rename-theme%1").arg(theme));
+        device.Tap("usernameField");
+        Settle(device);
+        device.Screenshot(QString("username-typing-theme%1").arg(theme));
+    }
+}
