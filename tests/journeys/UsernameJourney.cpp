@@ -29,10 +29,15 @@ TestDevice& OpenOnFirstPass(TestDevice& device)
 /// A player past the first run, with a stored name, who opens the screen from the menu.
 DeviceSetup Returning(const QString& server, const QString& name, int theme = 0)
 {
-    return {.arguments = {"--scene", "UsernameEdit"},
-            .server = server,
-            .theme = theme,
-            .profile = [=](PlayerInfoController& profile) { profile.SetUsername(name); }};
+    return {
+        .server = server, .theme = theme, .profile = [=](PlayerInfoController& profile) { profile.SetUsername(name); }};
+}
+
+/// From the home screen's edit button, as such a player would.
+void OpenFromMenu(TestDevice& device)
+{
+    device.Tap("editNameButton");
+    device.WaitFor(kScreen);
 }
 
 void Submit(TestDevice& device, const QString& name, int erase = 0)
@@ -78,7 +83,7 @@ TEST(Username, AFirstPassPlayerChoosesANameThatAnotherPlayerThenFindsTakenInAnyC
 
     TestDevice other(Returning(server.Url().toString(), "Otto", 1));
     WaitForAccount(other);
-    other.WaitFor(kScreen);
+    OpenFromMenu(other);
     Submit(other, "MARISOL", 4);
     WaitForToast(other, "That name is taken. Try another one.");
     EXPECT_TRUE(other.IsVisible(kScreen));
@@ -87,7 +92,7 @@ TEST(Username, AFirstPassPlayerChoosesANameThatAnotherPlayerThenFindsTakenInAnyC
 TEST(Username, NamesOfThreeOrNineteenAreRefusedAndTheAvatarShowsQuestionMarksUntilFour)
 {
     TestDevice device(Returning({}, "Otto"));
-    device.WaitFor(kScreen);
+    OpenFromMenu(device);
     device.Tap("usernameField");
     for (int n = 0; n < 4; ++n)
         device.PressKey(Qt::Key_Backspace);
@@ -136,14 +141,14 @@ TEST(Username, APlayerWithoutARecordWhoSubmitsTheStoredNameGetsOneAndCanThenRena
     server.Start();
     TestDevice skipped(Returning(server.Url().toString(), "Rosalind"));
     WaitForAccount(skipped);
-    skipped.WaitFor(kScreen);
+    OpenFromMenu(skipped);
     EXPECT_FALSE(skipped.IsVisible("skipButton"));
     skipped.Tap("submitButton");
     skipped.WaitUntilGone(kScreen);
 
     TestDevice other(Returning(server.Url().toString(), "Otto"));
     WaitForAccount(other);
-    other.WaitFor(kScreen);
+    OpenFromMenu(other);
     Submit(other, "rosalind", 4);
     WaitForToast(other, "That name is taken. Try another one.");
 
@@ -160,7 +165,7 @@ TEST(Username, TheLongestNameOfWideLettersFitsInBothThemes)
 {
     for (const int theme : {0, 1}) {
         TestDevice device(Returning({}, kLongName, theme));
-        device.WaitFor(kScreen);
+        OpenFromMenu(device);
         Settle(device);
         device.Screenshot(QString("username-rename-theme%1").arg(theme));
         device.Tap("usernameField");
