@@ -13,14 +13,15 @@ Chess in which a capture clears the rank and the file.
                   (default: krevelon in $XDG_DATA_HOME, or in ~/.local/share)
   --server URL    play online on the server at URL, such as ws://127.0.0.1:27810
   --scene NAME    open a screen that no menu entry leads to, over the menu:
-                  ComputerGameplay, LevelsBasic or OnlineMenu
+                  BoardEditor, ComputerGameplay, LevelsBasic or OnlineMenu
   --version       print the version
   -h, --help      print this text
 )";
 
 namespace {
 
-const QList<SceneType> kScenesWithoutEntry{SceneType::ComputerGameplay, SceneType::LevelsBasic, SceneType::OnlineMenu};
+const QList<SceneType> kScenesWithoutEntry{SceneType::BoardEditor, SceneType::ComputerGameplay, SceneType::LevelsBasic,
+                                           SceneType::OnlineMenu};
 
 } // namespace
 
@@ -50,7 +51,7 @@ Options Options::Parse(int argc, char** argv)
     if (parser.isSet(scene)) {
         sceneType = SceneInfo::FromTypeName(parser.value(scene));
         if (!sceneType || !kScenesWithoutEntry.contains(*sceneType))
-            throw UsageError("'--scene' takes ComputerGameplay, LevelsBasic or OnlineMenu.");
+            throw UsageError("'--scene' takes BoardEditor, ComputerGameplay, LevelsBasic or OnlineMenu.");
     }
 
     return {.dataFolder = parser.value(dataDir),

@@ -85,7 +85,7 @@ TEST(CommandLine, TheShippedProgramSaysWhyItDoesNotStart)
         {{"--fast"}, false, 2, "Unknown option 'fast'.\n\nUsage: krevelon"},
         {{"--data-dir"}, false, 2, "Missing value after '--data-dir'"},
         {{"folder"}, false, 2, "Unexpected argument 'folder'"},
-        {{"--scene", "Menu"}, false, 2, "'--scene' takes ComputerGameplay, LevelsBasic or OnlineMenu."},
+        {{"--scene", "Menu"}, false, 2, "'--scene' takes BoardEditor, ComputerGameplay, LevelsBasic or OnlineMenu."},
         {{"--scene", "OnlineMenu"}, true, 2, "OnlineMenu is not part of the game yet."},
         {{}, false, 1, "xvfb-run"},
         {{"--data-dir", running.DataFolder()}, true, 1, "is in use by another copy"},
