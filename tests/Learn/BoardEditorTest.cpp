@@ -55,7 +55,7 @@ TEST(FENGenerator, KnowsTheTwelveLettersAndNothingElse)
         EXPECT_EQ(FENGenerator::StringFromPieceSquare(piece), letter);
         EXPECT_EQ(FENGenerator::PieceSquareFromString(letter), piece);
     }
-    for (const QString& other : {"x", "1", "", "KQ", " "})
+    for (const char* other : {"x", "1", "", "KQ", " "})
         EXPECT_EQ(FENGenerator::PieceSquareFromString(other), PieceSquare::Empty) << other;
     EXPECT_EQ(FENGenerator::StringFromPieceSquare(PieceSquare::Empty), "");
     EXPECT_EQ(FENGenerator::StringFromPieceSquare(static_cast<PieceSquare>(13)), "");
@@ -105,8 +105,8 @@ protected:
 
     void Record(Event<PieceSquare>& event, const QString& what)
     {
-        listening.push_back(
-            event.Subscribe([this, what](PieceSquare p) { events << what + " " + FENGenerator::StringFromPieceSquare(p); }));
+        listening.push_back(event.Subscribe(
+            [this, what](PieceSquare p) { events << what + " " + FENGenerator::StringFromPieceSquare(p); }));
     }
 
     void Record(Event<>& event, const QString& what)
@@ -143,7 +143,9 @@ protected:
         if (board->selectedPieceBox)
             return "armed " + FENGenerator::StringFromPieceSquare(board->selectedPiece);
         if (board->selectedSquare)
-            return QStringLiteral("picked %1%2").arg(QChar('a' + board->selectedSquare->file)).arg(board->selectedSquare->rank + 1);
+            return QStringLiteral("picked %1%2")
+                .arg(QChar('a' + board->selectedSquare->file))
+                .arg(board->selectedSquare->rank + 1);
         return board->selectedPiece == PieceSquare::Empty ? "idle" : "broken";
     }
 
@@ -191,44 +193,118 @@ TEST_F(EditorBoardTest, TapsFollowTheRulesOfTheFourSelectionStates)
     } cases[] = {
         {"an empty square with nothing selected does nothing", kStart, {"e4"}, kStart, {}, "idle", {}},
         {"a piece is picked", kStart, {"e2"}, kStart, {}, "picked e2", {"square-e2"}},
-        {"a start piece moves to an empty square", kStart, {"e2", "e4"},
-         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -", {"replace P"}, "idle", {}},
-        {"a picked piece replaces the one it is put on", kStart, {"d1", "d7"},
-         "rnbqkbnr/pppQpppp/8/8/8/8/PPPPPPPP/RNB1KBNR w KQkq -", {"replace Q"}, "idle", {}},
+        {"a start piece moves to an empty square",
+         kStart,
+         {"e2", "e4"},
+         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -",
+         {"replace P"},
+         "idle",
+         {}},
+        {"a picked piece replaces the one it is put on",
+         kStart,
+         {"d1", "d7"},
+         "rnbqkbnr/pppQpppp/8/8/8/8/PPPPPPPP/RNB1KBNR w KQkq -",
+         {"replace Q"},
+         "idle",
+         {}},
         {"its own square ends the pick and leaves it", kStart, {"g1", "g1"}, kStart, {"replace N"}, "idle", {}},
-        {"a palette piece stays armed for copy after copy", kEmpty, {"+q", "a1", "b1"},
-         "8/8/8/8/8/8/8/qq6 w KQkq -", {"add q", "add q"}, "armed q", {"+q"}},
-        {"an armed piece replaces another colour's", "8/8/8/8/8/8/8/P7 w KQkq -", {"+q", "a1"},
-         "8/8/8/8/8/8/8/q7 w KQkq -", {"add q"}, "armed q", {"+q"}},
+        {"a palette piece stays armed for copy after copy",
+         kEmpty,
+         {"+q", "a1", "b1"},
+         "8/8/8/8/8/8/8/qq6 w KQkq -",
+         {"add q", "add q"},
+         "armed q",
+         {"+q"}},
+        {"an armed piece replaces another colour's",
+         "8/8/8/8/8/8/8/P7 w KQkq -",
+         {"+q", "a1"},
+         "8/8/8/8/8/8/8/q7 w KQkq -",
+         {"add q"},
+         "armed q",
+         {"+q"}},
         {"the armed piece again disarms it", kEmpty, {"+R", "+R"}, kEmpty, {}, "idle", {}},
         {"another palette piece is armed in its place", kEmpty, {"+R", "+n"}, kEmpty, {}, "armed n", {"+n"}},
         {"a palette piece ends a pick", kStart, {"e2", "+Q"}, kStart, {}, "armed Q", {"+Q"}},
-        {"a second white king from the palette is refused, even on its own square", kStart, {"+K", "e1", "e4"},
-         kStart, {"second white king", "second white king"}, "armed K", {"+K"}},
+        {"a second white king from the palette is refused, even on its own square",
+         kStart,
+         {"+K", "e1", "e4"},
+         kStart,
+         {"second white king", "second white king"},
+         "armed K",
+         {"+K"}},
         {"and a second black king", kStart, {"+k", "e5"}, kStart, {"second black king"}, "armed k", {"+k"}},
-        {"a picked king still moves", kStart, {"e1", "e4"}, "rnbqkbnr/pppppppp/8/8/4K3/8/PPPPPPPP/RNBQ1BNR w KQkq -",
-         {"replace K"}, "idle", {}},
-        {"the trash removes a picked piece and ends the pick", kStart, {"e2", "trash"},
-         "rnbqkbnr/pppppppp/8/8/8/8/PPPP1PPP/RNBQKBNR w KQkq -", {"remove P"}, "idle", {}},
-        {"and then the next tap on it arms it", kStart, {"e2", "trash", "trash"},
-         "rnbqkbnr/pppppppp/8/8/8/8/PPPP1PPP/RNBQKBNR w KQkq -", {"remove P"}, "trash", {"trash"}},
-        {"the armed trash removes piece after piece, and passes over empty squares", kStart,
-         {"trash b", "a8", "e4", "h1"}, "1nbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq -", {"remove r", "remove R"},
-         "trash", {"trash", "trash b"}},
-        {"the trash while a piece is armed disarms it and arms the trash", kEmpty, {"+B", "trash"}, kEmpty, {},
-         "trash", {"trash", "trash b"}},
+        {"a picked king still moves",
+         kStart,
+         {"e1", "e4"},
+         "rnbqkbnr/pppppppp/8/8/4K3/8/PPPPPPPP/RNBQ1BNR w KQkq -",
+         {"replace K"},
+         "idle",
+         {}},
+        {"the trash removes a picked piece and ends the pick",
+         kStart,
+         {"e2", "trash"},
+         "rnbqkbnr/pppppppp/8/8/8/8/PPPP1PPP/RNBQKBNR w KQkq -",
+         {"remove P"},
+         "idle",
+         {}},
+        {"and then the next tap on it arms it",
+         kStart,
+         {"e2", "trash", "trash"},
+         "rnbqkbnr/pppppppp/8/8/8/8/PPPP1PPP/RNBQKBNR w KQkq -",
+         {"remove P"},
+         "trash",
+         {"trash", "trash b"}},
+        {"the armed trash removes piece after piece, and passes over empty squares",
+         kStart,
+         {"trash b", "a8", "e4", "h1"},
+         "1nbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq -",
+         {"remove r", "remove R"},
+         "trash",
+         {"trash", "trash b"}},
+        {"the trash while a piece is armed disarms it and arms the trash",
+         kEmpty,
+         {"+B", "trash"},
+         kEmpty,
+         {},
+         "trash",
+         {"trash", "trash b"}},
         {"the trash again disarms it", kEmpty, {"trash", "trash"}, kEmpty, {}, "idle", {}},
-        {"a palette piece disarms the trash", kStart, {"trash", "+p", "e4"},
-         "rnbqkbnr/pppppppp/8/8/4p3/8/PPPPPPPP/RNBQKBNR w KQkq -", {"add p"}, "armed p", {"+p"}},
-        {"a seventeenth white piece from the palette is refused on an empty square", kSixteen, {"+P", "e4"}, kSixteen,
-         {"too many white"}, "armed P", {"+P"}},
+        {"a palette piece disarms the trash",
+         kEmpty,
+         {"trash", "+p", "e4"},
+         "8/8/8/8/4p3/8/8/8 w KQkq -",
+         {"add p"},
+         "armed p",
+         {"+p"}},
+        {"a seventeenth white piece from the palette is refused on an empty square",
+         kSixteen,
+         {"+P", "e4"},
+         kSixteen,
+         {"too many white"},
+         "armed P",
+         {"+P"}},
         {"and on a black piece", kSixteen, {"+Q", "e8"}, kSixteen, {"too many white"}, "armed Q", {"+Q"}},
-        {"but it replaces a white piece", kSixteen, {"+Q", "a2"}, "4k3/8/8/8/8/8/QPPPPPPP/RNBQKBNR w KQkq -",
-         {"add Q"}, "armed Q", {"+Q"}},
-        {"a move with sixteen still goes to an empty square", kSixteen, {"a2", "a4"},
-         "4k3/8/8/8/P7/8/1PPPPPPP/RNBQKBNR w KQkq -", {"replace P"}, "idle", {}},
-        {"and onto a piece of the other colour", kSixteen, {"a2", "e8"}, "4P3/8/8/8/8/8/1PPPPPPP/RNBQKBNR w KQkq -",
-         {"replace P"}, "idle", {}},
+        {"but it replaces a white piece",
+         kSixteen,
+         {"+Q", "a2"},
+         "4k3/8/8/8/8/8/QPPPPPPP/RNBQKBNR w KQkq -",
+         {"add Q"},
+         "armed Q",
+         {"+Q"}},
+        {"a move with sixteen still goes to an empty square",
+         kSixteen,
+         {"a2", "a4"},
+         "4k3/8/8/8/P7/8/1PPPPPPP/RNBQKBNR w KQkq -",
+         {"replace P"},
+         "idle",
+         {}},
+        {"and onto a piece of the other colour",
+         kSixteen,
+         {"a2", "e8"},
+         "4P3/8/8/8/8/8/1PPPPPPP/RNBQKBNR w KQkq -",
+         {"replace P"},
+         "idle",
+         {}},
     };
     for (const auto& c : cases) {
         board->EndSelection();
@@ -262,7 +338,7 @@ TEST_F(EditorBoardTest, EndingTheSelectionAfterAClearLeavesNoPieceInHand)
     EXPECT_EQ(Marks(), QStringList());
     EXPECT_EQ(events, QStringList());
     // An armed palette piece and the trash end as well.
-    for (const QString& first : {"+Q", "trash"}) {
+    for (const char* first : {"+Q", "trash"}) {
         Tap(first);
         board->Reset();
         board->EndSelection();
@@ -300,8 +376,8 @@ TEST_F(EditorBoardTest, PaintsA1DarkAndLaysTheRanksUpFromTheBottom)
 TEST_F(EditorBoardTest, APaletteTakesItsColoursByRole)
 {
     const Theme theme(1);
-    white->Setup(theme.squareLightColor, theme.playerColor, theme.squareDarkColor, theme.playerColor,
-                 theme.playerColor, theme.textColor);
+    white->Setup(theme.squareLightColor, theme.playerColor, theme.squareDarkColor, theme.playerColor, theme.playerColor,
+                 theme.textColor);
     const QColor darker = EditorPiecesBox::DarkerColor(theme.squareDarkColor, 0.1);
     const auto pictures = white->findChildren<Picture*>(Qt::FindDirectChildrenOnly);
     ASSERT_FALSE(pictures.isEmpty());

@@ -54,8 +54,8 @@ void BoardEditorController::SetupTheme(const Theme& theme)
                          theme.playerColor, theme.textColor);
     blackPieceBox->Setup(theme.squareLightColor, theme.enemyColor, theme.squareDarkColor, theme.enemyColor,
                          theme.enemyColor, theme.textColor);
-    for (Graphic* light : {static_cast<Graphic*>(topBkg), static_cast<Graphic*>(bottomBkg),
-                           static_cast<Graphic*>(loadingText)})
+    for (Graphic* light :
+         {static_cast<Graphic*>(topBkg), static_cast<Graphic*>(bottomBkg), static_cast<Graphic*>(loadingText)})
         light->SetColor(theme.squareLightColor);
     topPanel->Setup(theme.enemyColor, theme.squareLightColor);
     bottomPanel->Setup(theme.playerColor, theme.enemyColor, theme.squareLightColor);

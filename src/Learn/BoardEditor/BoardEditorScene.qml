@@ -40,7 +40,7 @@ BoardEditorController {
 
             TapArea {
                 id: back
-                objectName: "backButton"
+                objectName: "editorBackButton"
                 anchors { left: parent.left; leftMargin: Sizes.gap; verticalCenter: parent.verticalCenter }
                 width: Sizes.smallestTap
                 height: Sizes.smallestTap

@@ -18,8 +18,7 @@ void EditorUIPiece::OnFirstStart()
     outlineImage->SetSource(PieceArt::Outline(PieceSquares::Kind(pieceSquare)));
 }
 
-void EditorUIPiece::Setup(const QColor& pictureColor, const QColor& outline, const QColor& highlight,
-                          const QColor& bkg)
+void EditorUIPiece::Setup(const QColor& pictureColor, const QColor& outline, const QColor& highlight, const QColor& bkg)
 {
     bkgImage->SetColor(bkg);
     pieceImage->SetColor(pictureColor);
@@ -53,7 +52,8 @@ void EditorPiecesBox::OnFirstStart()
 void EditorPiecesBox::OnEnable()
 {
     for (EditorUIPiece* piece : pieces)
-        Listen(piece->PlayerDidSelectPiece, [this](EditorUIPiece* tapped) { PlayerDidSelectPiece.Raise(this, tapped); });
+        Listen(piece->PlayerDidSelectPiece,
+               [this](EditorUIPiece* tapped) { PlayerDidSelectPiece.Raise(this, tapped); });
 }
 
 void EditorPiecesBox::Setup(const QColor& pieceColor, const QColor& outlineColor, const QColor& bkgColor,

@@ -30,8 +30,8 @@ void EditorUIBoard::Create(const Theme& theme)
 void EditorUIBoard::CreateSquare(EditorUISquare* square, qreal origin, qreal side, int x, int y, const Theme& theme)
 {
     // Centred on the panel, as the board's width of 1080 is laid out; the scene scales the panel.
-    square->setPosition({x * side + origin + boardWidth / 2 - side / 2, (numSquares - 1 - y) * side + origin +
-                                                                            boardWidth / 2 - side / 2});
+    square->setPosition({x * side + origin + boardWidth / 2 - side / 2,
+                         (numSquares - 1 - y) * side + origin + boardWidth / 2 - side / 2});
     allSquares[x][y] = square;
     const QColor squareColor = (x + y) % 2 == 0 ? theme.squareDarkColor : theme.squareLightColor;
     square->Setup(x, y, side, squareColor, theme.playerColor, theme.enemyColor, theme.squareLightColor,
@@ -163,8 +163,8 @@ bool EditorUIBoard::IsRefusedByLimit(const EditorUISquare& square) const
     if (!selectedPieceBox)
         return false;
     const bool isWhite = PieceSquares::IsWhite(selectedPiece);
-    const bool holdsSameColour = isWhite ? PieceSquares::IsWhite(square.pieceSquare)
-                                         : PieceSquares::IsBlack(square.pieceSquare);
+    const bool holdsSameColour =
+        isWhite ? PieceSquares::IsWhite(square.pieceSquare) : PieceSquares::IsBlack(square.pieceSquare);
     const int total = isWhite ? TotalWhitePieces() : TotalBlackPieces();
     return !holdsSameColour && total >= kMaxPiecesOfAColour;
 }
