@@ -205,6 +205,7 @@ TEST_P(EditorPlay, TakeBackLeaveAndWinOffline)
     device.WaitFor("alert");
     EXPECT_EQ(device.Text("alert/title"), "No internet");
     device.Tap("alert/okSingleButton");
+    device.WaitUntilGone("alert");
     EXPECT_TRUE(device.CanTap("bottomPanel/endGameButton")) << "it can be sent again";
     device.Tap("header/backButton");
     device.WaitUntil("the editor again", [&] { return !device.Board().isShown; });
