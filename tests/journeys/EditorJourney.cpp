@@ -180,6 +180,12 @@ TEST_P(EditorPlay, TakeBackLeaveAndWinOffline)
 {
     device.WaitFor("editorBoard");
     device.Advance(600ms);
+    device.Tap("square-b1");
+    device.Screenshot(Shot("picked"));
+    device.Tap("square-b1");
+    device.Tap("blackKnight");
+    device.Screenshot(Shot("armed"));
+    device.Tap("blackKnight");
     device.Screenshot(Shot("board"));
     Play(device);
     EXPECT_FALSE(device.CanTap("bottomPanel/undoButton")) << "nothing to take back yet";
