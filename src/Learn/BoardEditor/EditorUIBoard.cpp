@@ -36,8 +36,10 @@ void EditorUIBoard::CreateSquare(EditorUISquare* square, qreal origin, qreal sid
     const QColor squareColor = (x + y) % 2 == 0 ? theme.squareDarkColor : theme.squareLightColor;
     square->Setup(x, y, side, squareColor, theme.playerColor, theme.enemyColor, theme.squareLightColor,
                   theme.squarePlayerMoveColor);
+    // For the board's whole life, not only while it is enabled: the squares are its own.
     if (!isCreated_)
-        Listen(square->PlayerDidSelectSquare, [this](EditorUISquare* tapped) { Handle_PlayerDidSelectSquare(tapped); });
+        squareListeners_.push_back(square->PlayerDidSelectSquare.Subscribe(
+            [this](EditorUISquare* tapped) { Handle_PlayerDidSelectSquare(tapped); }));
 }
 
 void EditorUIBoard::LoadFEN(const QString& fen)

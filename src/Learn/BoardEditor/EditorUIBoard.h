@@ -5,6 +5,7 @@
 #include "PlayerInfo/Theme.h"
 
 #include <array>
+#include <vector>
 
 /// The editor's board: a piece value on each square and no rules of play. The player arms a palette piece and taps
 /// squares to place copies, picks a board piece and taps a square to move it, or removes pieces with the trash. It
@@ -72,5 +73,6 @@ private:
 
     SCENE_REF(QQuickItem, squaresPanel);
     std::array<std::array<EditorUISquare*, numSquares>, numSquares> allSquares{};
+    std::vector<Subscription> squareListeners_;
     bool isCreated_ = false;
 };
