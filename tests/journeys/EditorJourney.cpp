@@ -187,6 +187,14 @@ TEST_P(EditorPlay, TakeBackLeaveAndWinOffline)
     device.Screenshot(Shot("armed"));
     device.Tap("blackKnight");
     device.Screenshot(Shot("board"));
+    // The shortest and the widest of the shapes that every screen fits.
+    for (const QSize size : {QSize(432, 768), QSize(768, 1024)}) {
+        device.Resize(size);
+        device.Advance(300ms);
+        device.Screenshot(Shot(QString("board-%1x%2").arg(size.width()).arg(size.height())));
+    }
+    device.Resize({432, 864});
+    device.Advance(300ms);
     Play(device);
     EXPECT_FALSE(device.CanTap("bottomPanel/undoButton")) << "nothing to take back yet";
     Move(device, "b1", "c1");
