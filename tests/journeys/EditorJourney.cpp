@@ -158,6 +158,23 @@ TEST(BoardEditor, BuildAPositionWinItAndFindItInTheCatalogue)
     EXPECT_TRUE(device.Text("catalogue").startsWith(QString(kMateInThree) + " · 3 · "));
 }
 
+/// Each language's words fit the editor, its tutorial and its play screen.
+TEST(BoardEditor, ReadsInEveryLanguage)
+{
+    for (const char* locale : {"es_ES", "fr_FR", "it_IT", "pt_BR"}) {
+        SCOPED_TRACE(locale);
+        TestDevice device({.locale = locale, .arguments = {"--scene", "BoardEditor"}, .theme = 1});
+        device.WaitFor("alert");
+        device.Advance(600ms);
+        device.Screenshot(QString("editor-tutorial-%1").arg(locale));
+        device.Tap("alert/okSingleButton");
+        device.Advance(600ms);
+        device.Screenshot(QString("editor-%1").arg(locale));
+        Play(device);
+        device.Screenshot(QString("editor-play-%1").arg(locale));
+    }
+}
+
 class EditorPlay : public testing::TestWithParam<int> {
 protected:
     QString Shot(const QString& name) const { return QString("editor-%1-%2").arg(name).arg(GetParam()); }
