@@ -223,6 +223,17 @@ TEST_P(EditorPlay, TakeBackLeaveAndWinOffline)
     device.Tap("bottomPanel/undoButton");
     EXPECT_EQ(device.WaitUntilBoardAtRest().section(' ', 0, 0), "7k/8/6K1/8/8/8/8/1Q6");
     EXPECT_EQ(device.Text("bottomPanel/moves"), "0");
+
+    // The menu's retry: the position from the editor again, still over the editor.
+    Move(device, "b1", "c1");
+    AwaitPlayersTurn(device);
+    device.Tap("menuButton");
+    device.Screenshot(Shot("menu"));
+    device.Tap("levelMenuPanel/resignButton");
+    device.Advance(2s);
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    EXPECT_EQ(device.WaitUntilBoardAtRest().section(' ', 0, 0), "7k/8/6K1/8/8/8/8/1Q6");
     BackToEditor(device);
     EXPECT_FALSE(device.IsVisible("alert")) << "no move of both sides, no question";
 
