@@ -23,10 +23,22 @@ ProfileAction EditorPosition(const QString& fen)
     };
 }
 
-/// Opened as the menu's tile opens it, so that it hears the play screen go.
+/// A player with an account, since only then does home show the editor's tile. With a server, the account is its own.
 DeviceSetup Editor(int theme, const QString& server = {}, ProfileAction profile = {})
 {
-    return {.arguments = {"--scene", "BoardEditor"}, .server = server, .theme = theme, .profile = std::move(profile)};
+    return {.server = server, .theme = theme, .profile = [=](PlayerInfoController& player) {
+                if (server.isEmpty())
+                    player.SetUserAuthId("editor-player");
+                if (profile)
+                    profile(player);
+            }};
+}
+
+/// Through the home screen's tile, as a player opens it.
+void OpenEditor(TestDevice& device)
+{
+    device.Tap("editLevelCell");
+    device.WaitFor("editorBoard");
 }
 
 void Place(TestDevice& device, const QString& piece, const QString& square)
@@ -79,7 +91,11 @@ TEST(BoardEditor, BuildAPositionWinItAndFindItInTheCatalogue)
     ServerProcess server;
     server.Start();
     TestDevice device(Editor(0, server.Url().toString()));
-    device.WaitUntil("the link", [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    device.WaitUntil("the account",
+                     [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    // Home shows the editor's tile from the first visit that finds the account.
+    device.Restart();
+    OpenEditor(device);
     device.WaitFor("alert");
     EXPECT_TRUE(device.Text("alert/message").contains("one king of each colour"));
     device.Screenshot("editor-tutorial-0");
@@ -92,8 +108,8 @@ TEST(BoardEditor, BuildAPositionWinItAndFindItInTheCatalogue)
     device.Tap("alert/okButton");
     device.Advance(400ms);
     EXPECT_EQ(Counts(device), "0 0");
-    device.Start();
-    device.WaitFor("editorBoard");
+    device.Restart();
+    OpenEditor(device);
     device.Advance(600ms);
     EXPECT_FALSE(device.IsVisible("alert")) << "the tutorial shows on the first visit only";
     EXPECT_EQ(Counts(device), "16 16") << "a clear is stored with the next change";
@@ -128,7 +144,7 @@ TEST(BoardEditor, BuildAPositionWinItAndFindItInTheCatalogue)
     });
     device.Start();
     device.WaitUntil("the link", [&] { return device.Log().join('\n').contains("Connected to"); });
-    device.WaitFor("editorBoard");
+    OpenEditor(device);
     device.Advance(600ms);
     EXPECT_EQ(Counts(device), "2 1");
     device.Screenshot("editor-built-0");
@@ -163,7 +179,10 @@ TEST(BoardEditor, ReadsInEveryLanguage)
 {
     for (const char* locale : {"es_ES", "fr_FR", "it_IT", "pt_BR"}) {
         SCOPED_TRACE(locale);
-        TestDevice device({.locale = locale, .arguments = {"--scene", "BoardEditor"}, .theme = 1});
+        DeviceSetup setup = Editor(1);
+        setup.locale = locale;
+        TestDevice device(setup);
+        device.Tap("editLevelCell");
         device.WaitFor("alert");
         device.Advance(600ms);
         device.Screenshot(QString("editor-tutorial-%1").arg(locale));
@@ -182,9 +201,19 @@ protected:
     /// The editor again, on that position.
     void Open(const QString& fen)
     {
-        device.WithProfile(EditorPosition(fen));
+        device.WithProfile([&](PlayerInfoController& profile) {
+            // Failing to sign in without a server has let the account go.
+            profile.SetUserAuthId("editor-player");
+            EditorPosition(fen)(profile);
+        });
         device.Start();
-        device.WaitFor("editorBoard");
+        OpenEditor(device);
+        device.Advance(600ms);
+    }
+
+    void SetUp() override
+    {
+        OpenEditor(device);
         device.Advance(600ms);
     }
 

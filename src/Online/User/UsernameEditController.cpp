@@ -130,8 +130,7 @@ void UsernameEditController::ShowSubmitButton(bool show)
 
 void UsernameEditController::SelectSkip()
 {
-    GameController::Controller->ShowAlert(GameController::AlertType::Confirm,
-                                          Localized("You'll lose your progress if you back, Do you want back?"),
+    GameController::Controller->ShowAlert(GameController::AlertType::Confirm, Localized("edit_skip_message"),
                                           Localized("Ok"), Localized("Cancel"), [this] {
                                               MarkPlayerCreated();
                                               GoToMenu();
