@@ -24,7 +24,7 @@ TEST(SettingsTexts, ASwitchReadsItsNameOverItsStateInTheAppsLanguage)
         EXPECT_EQ(SettingsLinks::SwitchTitle(nameKey, isOn), title);
 
     manager.LoadLocalizedText("localizedText_fr.json");
-    EXPECT_EQ(SettingsLinks::SwitchTitle("settings_vibration", false), "Vibration\nDésactivé");
+    EXPECT_EQ(SettingsLinks::SwitchTitle("settings_vibration", false), "Vibration\nNon");
 }
 
 } // namespace

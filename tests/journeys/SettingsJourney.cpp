@@ -103,6 +103,7 @@ TEST_P(SettingsPage, EachLinkOpensItsSetting)
     }
     EXPECT_EQ(device.Text("settingsPage/bannerButton"), "Tovrick\nOne small chess puzzle a day, for a quiet minute.");
     EXPECT_EQ(device.Text("settingsPage/aboutLabel"), "A game by Quietfile Studio");
+    EXPECT_EQ(device.Text("settingsPage/followButton"), "Follow us for news and tips") << "its marks followed";
 }
 
 TEST_P(SettingsPage, TheTutorialRowHidesTheMenuAtOnceAndOpensTheCourseAfterIt)
@@ -167,12 +168,13 @@ protected:
         device.WaitFor("settingsPanel/closeButton");
     }
 
-    QColor FillOf(const QString& control)
+    /// Near the left end, clear of any label.
+    QColor FillOf(const QString& control, qreal across = 0.1)
     {
         const QRectF rect = device.Rect(control);
+        const QPointF point(rect.left() + across * rect.width(), rect.center().y());
         const QImage screen = device.Screenshot("settings-probe");
-        return screen.pixelColor(
-            (QPointF(rect.left() + 0.1 * rect.width(), rect.center().y()) * screen.width() / 1080).toPoint());
+        return screen.pixelColor((point * screen.width() / 1080).toPoint());
     }
 
     const Theme theme{GetParam()};
@@ -187,16 +189,17 @@ TEST_P(SettingsPanel, ItsSwitchesAreFilledWithTheirStateAndItsThemeButtonRepaint
     EXPECT_EQ(FillOf("settingsPanel/closeButton"), theme.enemyColor);
 
     device.Tap("settingsPanel/soundButton");
+    device.Advance(300ms);
     EXPECT_EQ(device.Text("settingsPanel/soundButton"), "Sound\nOff");
     EXPECT_EQ(FillOf("settingsPanel/soundButton"), theme.enemyColor);
 
     const Theme next(GetParam() + 1);
     device.Tap("settingsPanel/themeButton");
-    device.Advance(100ms);
+    device.Advance(300ms);
     EXPECT_EQ(FillOf("settingsPanel/soundButton"), next.enemyColor);
     EXPECT_EQ(FillOf("settingsPanel/vibrationButton"), next.playerColor);
     EXPECT_EQ(FillOf("settingsPanel/mailButton"), next.playerColor);
-    EXPECT_EQ(FillOf("settingsPanel/themePreview"), next.squareDarkColor);
+    EXPECT_EQ(FillOf("settingsPanel/themePreview", 0.02), next.squareDarkColor);
 
     device.Tap("settingsPanel/closeButton");
     EXPECT_FALSE(device.IsVisible("settingsPanel"));

@@ -2,6 +2,7 @@
 
 #include "Home/Settings/SettingsLinks.h"
 #include "Localization/LocalizationManager.h"
+#include "Platform/Text/MarkedText.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Shell/Base/SceneController.h"
 #include "Shell/Utils/Zel_Utils.h"
@@ -12,6 +13,14 @@ namespace {
 constexpr Seconds kTutorialDelay = 450ms;
 
 enum Row { Sound, Vibration };
+
+/// A button's title shows as plain text; its marks, such as a colour, go on its label, and its accessible name
+/// is the text without them.
+void SetMarkedTitle(ButtonText& button, const QString& marked)
+{
+    button.SetTitle(MarkedText::Parse(marked).plain);
+    button.textLabel->SetMarkedText(marked);
+}
 
 } // namespace
 
@@ -46,7 +55,7 @@ void SettingsScreenController::SetupColors(const Theme& theme)
     for (Picture* outline : rowOutlines)
         outline->SetOutlineColor(theme.playerColor);
     themeBoardPanel->Setup(theme.squareLightColor, theme.squareDarkColor, theme.playerColor, theme.enemyColor);
-    followBtn->SetTitle(Localized("follow_twitter", Zel_Utils::HexColor(theme.textColor)));
+    SetMarkedTitle(*followBtn, Localized("follow_twitter", Zel_Utils::HexColor(theme.textColor)));
     titleLabel->SetColor(theme.textColor);
     aboutLabel->SetColor(theme.textColor);
     aboutLabel->SetMarkedText(Localized("game_by", Zel_Utils::HexColor(theme.playerColor)));
