@@ -153,8 +153,7 @@ TEST(SettingsSupport, ThePageIsSpanishOnlyOnASpanishSystem)
         device.Tap("settingsPage/supportButton");
         EXPECT_THAT(device.TakeEffects(), Contains(QString("link https://example.org/krevelon/support/") + suffix))
             << locale;
-        if (QString(locale) == "fr_FR")
-            device.Screenshot("settings-page-french");
+        device.Screenshot(QString("settings-page-") + locale);
     }
 }
 
