@@ -94,6 +94,10 @@ TEST_P(SettingsPage, EachLinkOpensItsSetting)
         {"bannerButton", "link https://example.org/apps/other"},
         {"aboutButton", "link https://example.org/apps"},
     };
+    // A shorter phone, on which the page scrolls.
+    device.Resize({720, 1280});
+    device.Advance(100ms);
+    EXPECT_FALSE(device.CanTap("settingsPage/aboutButton"));
     ScrollToEnd();
     device.Advance(1s);
     device.Screenshot(QString("settings-page-end-%1").arg(GetParam()));
