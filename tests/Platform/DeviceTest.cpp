@@ -110,4 +110,16 @@ TEST(AppSettings, AWrongFileSaysWhatIsWrong)
     }
 }
 
+TEST(AppSettings, TheSupportPageIsSpanishOnlyForASpanishSystem)
+{
+    const AppSettings settings = AppSettings::Parse(ShippedFiles::Read("data/appSettings.json").value());
+    const std::pair<QLocale::Language, const char*> cases[] = {
+        {QLocale::Spanish, "es"},    {QLocale::English, "en"}, {QLocale::French, "en"},
+        {QLocale::Portuguese, "en"}, {QLocale::Catalan, "en"},
+    };
+    for (const auto& [language, suffix] : cases)
+        EXPECT_EQ(settings.SupportLink(language), settings.supportLink + suffix)
+            << QLocale::languageToCode(language).toStdString();
+}
+
 } // namespace

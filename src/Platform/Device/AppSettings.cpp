@@ -67,3 +67,8 @@ AppSettings AppSettings::Shipped()
         throw DeviceError(QString("%1 is missing from this build.").arg(kFile));
     return Parse(*json);
 }
+
+QString AppSettings::SupportLink(QLocale::Language systemLanguage) const
+{
+    return supportLink + (systemLanguage == QLocale::Spanish ? "es" : "en");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 /// What differs from one publisher's build to another's: assets/data/appSettings.json.
@@ -20,4 +21,7 @@ struct AppSettings {
     /// Throws a DeviceError that names the setting which is missing or wrong.
     static AppSettings Parse(const QByteArray& json);
     static AppSettings Shipped();
+
+    /// The support page in Spanish for a Spanish system, else in English: the page has only those two.
+    QString SupportLink(QLocale::Language systemLanguage) const;
 };

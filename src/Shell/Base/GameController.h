@@ -106,7 +106,7 @@ public:
     void TakeScreenshot(std::function<void(QImage)> callback);
     QString GameURL() const;
 
-    /// Opens the support page in the player's language.
+    /// Opens the support page in the device's language, which may differ from the app's.
     void SelectMail();
 
     // What the play screens tell the level lists.

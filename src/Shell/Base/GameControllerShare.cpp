@@ -58,8 +58,7 @@ Routine GameController::Screenshot(std::function<void(QImage)> callback) // NOLI
 
 void GameController::SelectMail()
 {
-    const bool isSpanish = Device::SystemLanguage() == QLocale::Spanish;
-    Device::Current().OpenLink(Device::Current().App().supportLink + (isSpanish ? "es" : "en"));
+    Device::Current().OpenLink(Device::Current().App().SupportLink(Device::SystemLanguage()));
 }
 
 void GameController::ShowRateMyApp()
