@@ -118,11 +118,13 @@ TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialToTheUsername
     course.Answer("noButton", "Welcome");
     device.Screenshot(shot("question"));
     course.Answer("noButton", "checkmate");
-    EXPECT_EQ(device.Text("skipAllButton"), "Skip the moves");
 
     for (int index = 0; index < 12; ++index) {
         const CourseStep& step = kCourse[index];
         course.AwaitStep(step);
+        if (index == 0) {
+            EXPECT_EQ(device.Text("skipAllButton"), "Skip the moves");
+        }
         if (index == 1) {
             device.Tap("a1");
             EXPECT_EQ(device.SelectedTargets(), QStringList()) << "the king in the corner stays put";
