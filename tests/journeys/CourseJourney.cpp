@@ -115,8 +115,10 @@ TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialToTheUsername
     TestDevice device({.isFirstLaunch = true, .profile = Theme(theme)});
     Course course(device);
 
-    course.Answer("noButton", "Welcome");
+    device.WaitFor("noButton");
+    device.Advance(400ms);
     device.Screenshot(shot("question"));
+    course.Answer("noButton", "Welcome");
     course.Answer("noButton", "checkmate");
 
     for (int index = 0; index < 12; ++index) {
@@ -153,6 +155,7 @@ TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialToTheUsername
         device.WaitFor("continueButton");
         if (index == 12) {
             EXPECT_EQ(device.Text("infoEnemy"), "Checkmate!");
+            device.Advance(400ms);
             device.Screenshot(shot("look-step"));
         }
         device.Tap("continueButton");
@@ -160,6 +163,7 @@ TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialToTheUsername
 
     course.AwaitClosingText();
     EXPECT_TRUE(device.Text("infoText").contains("file"));
+    device.Advance(400ms);
     device.Screenshot(shot("closing"));
     device.Tap("continueButton");
 

@@ -4,6 +4,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 #include "Shell/Utils/Zel_Utils.h"
 
 void TutoPlayController::OnEnable()
@@ -22,14 +23,15 @@ const Theme& TutoPlayController::CurrentTheme() const
     return PlayerInfoController::Controller->GetTheme();
 }
 
+// The words stand on the light squares' colour, on which the pale accents of some themes would not read.
 QString TutoPlayController::PlayerHex() const
 {
-    return Zel_Utils::HexColor(CurrentTheme().playerColor);
+    return Zel_Utils::HexColor(StrengthenedOn(CurrentTheme().squareLightColor, CurrentTheme().playerColor));
 }
 
 QString TutoPlayController::EnemyHex() const
 {
-    return Zel_Utils::HexColor(CurrentTheme().enemyColor);
+    return Zel_Utils::HexColor(StrengthenedOn(CurrentTheme().squareLightColor, CurrentTheme().enemyColor));
 }
 
 bool TutoPlayController::IsPlayerToMove() const
