@@ -258,4 +258,28 @@ TEST(Course, OpenedAgainAfterTheUsernameScreenItsTutorialLeadsToTheMenu)
     device.WaitUntilGone("TutorialGameplayScene");
 }
 
+TEST(Course, TheLongestWordsKeepClearOfTheBoardOnAShortScreen)
+{
+    TestDevice device({.locale = "fr_FR", .windowSize = {405, 720}, .isFirstLaunch = true});
+    Course course(device);
+    course.Answer("noButton", "Bienvenue");
+    course.Answer("noButton", "échec et mat");
+    const auto awaitWords = [&](const char* word) {
+        device.WaitUntil(word, [&] { return device.Text("stepText").contains(word) && device.CanTap("skipButton"); });
+        device.Advance(400ms);
+        const QRectF words = device.Rect("stepText");
+        EXPECT_LE(words.bottom(), device.Rect("board").top()) << word;
+        EXPECT_GE(words.top(), device.Rect("skipButton").bottom()) << word;
+    };
+    awaitWords("roi");
+    device.Tap("skipAllButton");
+    awaitWords("Prise en passant");
+    device.Screenshot("course-short-fr");
+    device.Tap("skipAllButton");
+    device.WaitUntil("the closing text", [&] { return device.Text("infoText").contains("rangée"); });
+    device.Advance(400ms);
+    EXPECT_LE(device.Rect("infoText").bottom(), device.Rect("continueButton").top());
+    device.Screenshot("course-short-fr-closing");
+}
+
 } // namespace
