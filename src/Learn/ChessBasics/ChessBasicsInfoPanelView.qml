@@ -2,7 +2,7 @@ import QtQuick
 import Krevelon.Learn
 import Krevelon.Platform
 
-// The course's questions and its closing words, large in the middle of the screen.
+// The course's questions and its closing words, large in the middle of the screen under the course's knight.
 ChessBasicsInfoPanel {
     id: panel
 
@@ -21,11 +21,18 @@ ChessBasicsInfoPanel {
         }
     }
 
-    Label {
-        id: label
-        objectName: "infoText"
-        anchors.fill: parent
-        alignment: Qt.AlignHCenter
-        fontSize: Sizes.heading
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: Sizes.margin
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 220
+            height: 220
+            source: "pieces/knight"
+            color: label.color
+        }
+        Label { id: label; objectName: "infoText"; width: parent.width; alignment: Qt.AlignHCenter; fontSize: Sizes.heading }
     }
 }
