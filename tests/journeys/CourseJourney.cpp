@@ -250,6 +250,17 @@ TEST(Course, OpenedAgainAfterTheUsernameScreenItsTutorialLeadsToTheMenu)
     course.AwaitClosingText();
     device.Tap("continueButton");
     device.WaitFor("TutorialGameplayScene");
+
+    // Repeat while the capture still goes off puts every piece back all the same.
+    device.WaitUntil("the first position", [&] { return device.CanTap("d1"); });
+    device.Advance(600ms);
+    device.Tap("d1");
+    device.Tap("g4");
+    device.WaitFor("repeatButton");
+    EXPECT_FALSE(device.Board().isAtRest) << "the capture is over already";
+    device.TapAtOnce("repeatButton");
+    EXPECT_EQ(Placement(device.WaitUntilBoardAtRest()), kTutorialStart);
+
     Capture(device, kTutorialStart, kTutorialCleared, "Boom");
     device.Tap("continueButton");
     Capture(device, kCastledStart, kCastledTaken, "This time");

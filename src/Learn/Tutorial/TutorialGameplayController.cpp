@@ -116,7 +116,6 @@ void TutorialGameplayController::SelectRepeat()
     tutoInfoPanel->Show(tutoInfos.value(currentIndex));
     HighlightSquareForTuto(currentIndex);
     turnsPanel->ShowTurnLine(true);
-    HideInfos();
     gameManager->canMovePieces = true;
 }
 
