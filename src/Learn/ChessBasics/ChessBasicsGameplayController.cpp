@@ -190,14 +190,9 @@ void ChessBasicsGameplayController::ShowNextTuto()
 
 Routine ChessBasicsGameplayController::StartNextTuto()
 {
+    // The move is seen to its end before the board goes.
     co_await Wait(kAfterMove);
-    HideAll();
-    co_await Wait(kBetweenSteps);
-    ShowNextTuto();
-    if (jumpToNextTuto[currentIndex])
-        co_return;
-    co_await Wait(kContinueDelay);
-    basicsOneBottomBar->Show();
+    co_await StartNextTutoQuick();
 }
 
 Routine ChessBasicsGameplayController::StartNextTutoQuick()
