@@ -61,6 +61,7 @@ public:
     bool IsFirstTimeEditor() const { return info_.firstTimeEditor; }
     void RemoveFirstTimeEditor() { store_->Set(info_.firstTimeEditor, false); }
     void RemoveFirstNotifications() { store_->Set(info_.firstNotifications, false); }
+    bool IsFirstChessBasics() const { return info_.firstChessBasics; }
     void RemoveFirstChessBasics() { store_->Set(info_.firstChessBasics, false); }
     bool IsPrivacyPolicyAccepted() const { return info_.privacyPolicy; }
     void AcceptPrivacyPolicy() { store_->Set(info_.privacyPolicy, true); }

@@ -1,3 +1,0 @@
-import Krevelon.App
-
-StandInScreen {}
