@@ -239,12 +239,13 @@ TEST(Course, NoThenYesStartsTheRulesAndSkipAllEndsEachPart)
     course.AwaitStep(kCourse[9]);
 }
 
-TEST(Course, OpenedAgainAfterTheUsernameScreenItsTutorialLeadsToTheMenu)
+TEST(Course, OpenedAgainFromTheSettingsItsTutorialLeadsToTheMenu)
 {
-    TestDevice device(
-        {.isFirstLaunch = true, .profile = [](PlayerInfoController& profile) { profile.RemoveFirstTime(); }});
-    device.WaitFor("UsernameEditScene");
-    device.LoadScene("ChessBasicsGameplayScene");
+    TestDevice device;
+    device.Tap("settingsTab");
+    device.Tap("tutorialButton");
+    device.WaitFor("ChessBasicsGameplayScene");
+    device.WaitUntilGone("MenuScene");
     Course course(device);
     course.Answer("yesButton", "Welcome");
     course.AwaitClosingText();
