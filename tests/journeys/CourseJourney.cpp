@@ -1,4 +1,5 @@
 #include "PlayerInfo/PlayerInfoController.h"
+#include "Server/Service/ServerProcess.h"
 #include "journeys/Driver/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +109,18 @@ void Capture(TestDevice& device, const char* before, const char* after, const ch
 
 class CourseThemes : public testing::TestWithParam<int> {};
 
-TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialToTheUsernameScreen)
+/// In the dark theme with a server, the player then chooses a name; in the light one, with none, skips it.
+TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialAndTheUsernameScreenToHome)
 {
     const int theme = GetParam();
+    const bool hasServer = theme == 0;
     const auto shot = [&](const QString& name) { return QString("course-%1-%2").arg(name).arg(theme); };
-    TestDevice device({.isFirstLaunch = true, .profile = Theme(theme)});
+    ServerProcess server;
+    if (hasServer)
+        server.Start();
+    TestDevice device({.server = hasServer ? server.Url().toString() : QString(),
+                       .isFirstLaunch = true,
+                       .profile = Theme(theme)});
     Course course(device);
 
     device.WaitFor("noButton");
@@ -189,10 +197,32 @@ TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialToTheUsername
 
     device.WaitFor("UsernameEditScene");
     device.WaitUntilGone("TutorialGameplayScene");
-    device.WithProfile([](PlayerInfoController& profile) {
+    device.WaitFor("alert/okButton");
+    EXPECT_TRUE(device.Text("alert/message").contains("server"));
+    device.Tap("alert/okButton"); // the privacy policy
+    device.WaitUntilGone("alert");
+    if (hasServer) {
+        device.Tap("usernameField");
+        device.Type("Rosa");
+        device.Tap("submitButton");
+    } else {
+        device.Tap("skipButton");
+        device.Tap("alert/okButton");
+    }
+    device.WaitFor("MenuScene");
+    device.WaitUntilGone("UsernameEditScene");
+    device.WaitFor("levelsCell");
+    device.Advance(400ms);
+    EXPECT_EQ(device.Text("playerPanel/username"), hasServer ? "Rosa" : "");
+    EXPECT_EQ(device.IsVisible("editLevelCell"), hasServer) << "the editor's tile shows with an account";
+    device.Screenshot(shot("home"));
+    device.WithProfile([&](PlayerInfoController& profile) {
         EXPECT_EQ(profile.GetIALevel(), 0);
         EXPECT_FALSE(profile.IsFirstChessBasics());
-        EXPECT_TRUE(profile.IsFirstTime()) << "the username screen clears it";
+        EXPECT_FALSE(profile.IsFirstTime());
+        EXPECT_TRUE(profile.IsPlayerCreated());
+        EXPECT_TRUE(profile.IsPrivacyPolicyAccepted());
+        EXPECT_EQ(profile.GetUsername(), hasServer ? "Rosa" : "");
     });
 }
 

@@ -9,7 +9,6 @@ SettingsScreenController {
     id: page
 
     objectName: "settingsPage"
-    anchors.fill: parent
     soundBtn: sound
     vibrationBtn: vibration
     themeBtn: theme

@@ -16,7 +16,7 @@ SettingsSampler {
     Item {
         anchors { fill: parent; bottomMargin: 300 }
 
-        SettingsScreenView { id: view }
+        SettingsScreenView { id: view; anchors.fill: parent }
     }
     SFXOnOffController {
         id: early
