@@ -118,9 +118,8 @@ TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialAndTheUsernam
     ServerProcess server;
     if (hasServer)
         server.Start();
-    TestDevice device({.server = hasServer ? server.Url().toString() : QString(),
-                       .isFirstLaunch = true,
-                       .profile = Theme(theme)});
+    TestDevice device(
+        {.server = hasServer ? server.Url().toString() : QString(), .isFirstLaunch = true, .profile = Theme(theme)});
     Course course(device);
 
     device.WaitFor("noButton");

@@ -1,4 +1,5 @@
 #include "PlayerInfo/PlayerInfoController.h"
+#include "PlayerInfo/Theme.h"
 #include "journeys/Driver/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,36 @@ TEST(Home, ATabTapClicksAndTurnsThePageAndASwipeTurnsItSilently)
     device.Tap("settingsTab");
     device.Advance(600ms);
     EXPECT_TRUE(InSight(device, "settingsPage")) << "the bar followed the swipe";
+}
+
+/// The colour at a share of the control's place in a screenshot.
+QColor ColourAt(TestDevice& device, const QImage& shot, const QString& name, QPointF at)
+{
+    const QRectF rect = device.Rect(name);
+    const double scale = shot.width() / device.Rect("MenuScene").width();
+    return shot.pixelColor(
+        ((rect.topLeft() + QPointF(rect.width() * at.x(), rect.height() * at.y())) * scale).toPoint());
+}
+
+TEST(Home, ATurnOfThemeOnTheSettingsPageRepaintsTheMenuAtOnceAndHomeWithIt)
+{
+    TestDevice device({.profile = WithAccount()});
+    OpenMenu(device);
+    device.Tap("settingsTab");
+    device.Advance(600ms);
+    device.Screenshot("home-settings-0");
+    device.Tap("themeButton");
+    device.Advance(50ms);
+    const QImage shot = device.Screenshot("home-settings-theme1");
+    const Theme next(1);
+    EXPECT_EQ(ColourAt(device, shot, "tabBar", {0.5, 0.9}), next.textColor) << "the bar";
+    EXPECT_EQ(ColourAt(device, shot, "settingsPage", {0.02, 0.5}), next.squareLightColor) << "the page's background";
+    device.Tap("mainTab");
+    device.Advance(600ms);
+    const QImage home = device.Screenshot("home-after-theme1");
+    EXPECT_EQ(ColourAt(device, home, "mainPage", {0.01, 0.99}), next.squareLightColor);
+    device.WithProfile(
+        [](PlayerInfoController& profile) { EXPECT_EQ(profile.GetTheme().textColor, Theme(1).textColor); });
 }
 
 TEST(Home, TheStrengthChooserMarksTheStoredOneAndStoresAChoiceAndClosingChangesNothing)
