@@ -1,7 +1,7 @@
+#include "Online/OnlineTestSupport.h"
 #include "Online/User/AuthenticationController.h"
 #include "Online/User/PlayersController.h"
 #include "Platform/Cloud/Cloud.h"
-#include "Platform/Cloud/DesktopNotifier.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Scene/Defect.h"
 #include "Platform/Window/Stage.h"
@@ -18,40 +18,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
-
 namespace {
-
-constexpr CloudTimings kQuickTimings{
-    .requestDeadline = 1500ms, .pingInterval = 1s, .silenceLimit = 4s, .firstRetry = 50ms, .lastRetry = 300ms};
-
-struct SilentNotifier : DesktopNotifier {
-    void Show(const QString&, const QString&) override {}
-    void CloseShown() override {}
-};
-
-Stage* runningStage = nullptr;
-
-void Pass(std::chrono::milliseconds duration = 5ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
-    QCoreApplication::sendPostedEvents();
-    if (runningStage)
-        runningStage->Frames().Step();
-}
-
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s)
-{
-    const QDeadlineTimer deadline(limit);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        Pass();
-    }
-    return true;
-}
 
 /// The answer that a request hands its callback, once it has come.
 template <typename T>

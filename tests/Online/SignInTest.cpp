@@ -1,7 +1,7 @@
 #include "Foundation/Log.h"
+#include "Online/OnlineTestSupport.h"
 #include "Online/User/AuthenticationController.h"
 #include "Platform/Cloud/Cloud.h"
-#include "Platform/Cloud/DesktopNotifier.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Scene/Defect.h"
 #include "Platform/Window/Stage.h"
@@ -22,42 +22,7 @@
 
 #include <mutex>
 
-using namespace std::chrono_literals;
-
 namespace {
-
-constexpr CloudTimings kQuickTimings{
-    .requestDeadline = 1500ms, .pingInterval = 1s, .silenceLimit = 4s, .firstRetry = 50ms, .lastRetry = 300ms};
-
-struct SilentNotifier : DesktopNotifier {
-    void Show(const QString&, const QString&) override {}
-    void CloseShown() override {}
-};
-
-/// The stage of the launch under way, if any.
-Stage* runningStage = nullptr;
-
-/// Lets the network and the frames go on for a moment.
-void Pass(std::chrono::milliseconds duration = 5ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
-    QCoreApplication::sendPostedEvents();
-    if (runningStage)
-        runningStage->Frames().Step();
-}
-
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s)
-{
-    const QDeadlineTimer deadline(limit);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        Pass();
-    }
-    return true;
-}
 
 /// One launch of the game on a device: the profile and the sign-in in their root scene, and the online clients, made
 /// and ended in the app's order. A launch that is not online at once connects on its first SignIn, so that a test can

@@ -75,16 +75,7 @@ void TutoPlayController::ManageFinishedGame()
 
 void TutoPlayController::ManageInfo(bool isPlayerInfo)
 {
-    const GameMatch& match = *gameManager->gameMatch;
-    const char* key = nullptr;
-    if (match.state == GameMatch::State::Resign)
-        key = "gameInfo_resigned";
-    else if (match.state == GameMatch::State::Finish)
-        key = GameManager::ResultInfoKey(gameManager->CheckForFinish());
-    else if (match.offerDraw)
-        key = "gameInfo_offerDraw";
-    else
-        key = gameManager->CheckInfoKey();
+    const char* key = gameManager->MatchInfoKey(*gameManager->gameMatch);
     InfoGamePanel::ShowOneOf(isPlayerInfo ? *infoPlayerPanel : *infoEnemyPanel,
                              isPlayerInfo ? *infoEnemyPanel : *infoPlayerPanel, key ? Localized(key) : QString());
 }

@@ -76,6 +76,9 @@ public:
     /// Their word for a game that has ended so, seen from White or the player; a stalemate has its own where asked.
     static const char* ResultInfoKey(Result result, bool isStalemate = false);
     bool IsStalemate() const;
+    /// The bubble's word for the match as it stands: a resignation, its end, a draw offer or a check; none when there
+    /// is nothing to say. A stalemate has its own word where the screen asks for it.
+    const char* MatchInfoKey(const GameMatch& match, bool tellsStalemate = false) const;
 
     /// Ends play on this screen at once, as it is left or started again: a thought stops without a move, and nothing
     /// that would still come is shown or committed.

@@ -65,6 +65,17 @@ const char* GameManager::ResultInfoKey(Result result, bool isStalemate)
     return isStalemate ? "gameInfo_stalemate" : "gameInfo_draw";
 }
 
+const char* GameManager::MatchInfoKey(const GameMatch& match, bool tellsStalemate) const
+{
+    if (match.state == GameMatch::State::Resign)
+        return "gameInfo_resigned";
+    if (match.state == GameMatch::State::Finish)
+        return ResultInfoKey(GameResult(), tellsStalemate && IsStalemate());
+    if (match.offerDraw)
+        return "gameInfo_offerDraw";
+    return CheckInfoKey();
+}
+
 bool GameManager::IsStalemate() const
 {
     assert(IsGameFree());

@@ -14,18 +14,6 @@ ResultPanel::Colors ResultColors(const Theme& theme)
     return {theme.playerColor, theme.enemyColor, theme.textColor, theme.squareDarkColor};
 }
 
-/// The first row that applies: the state of the match, a draw offer, then check.
-const char* InfoKey(const GameMatch& match, const GameManager& manager)
-{
-    if (match.state == GameMatch::State::Resign)
-        return "gameInfo_resigned";
-    if (match.state == GameMatch::State::Finish)
-        return GameManager::ResultInfoKey(manager.GameResult());
-    if (match.offerDraw)
-        return "gameInfo_offerDraw";
-    return manager.CheckInfoKey();
-}
-
 } // namespace
 
 void LocalGameplayController::OnEnable()
@@ -114,7 +102,7 @@ void LocalGameplayController::ManageFinishedGame()
 
 void LocalGameplayController::ManageInfo(bool isPlayerInfo)
 {
-    const char* key = InfoKey(*gameManager->gameMatch, *gameManager);
+    const char* key = gameManager->MatchInfoKey(*gameManager->gameMatch);
     InfoGamePanel::ShowOneOf(isPlayerInfo ? *infoPlayerPanel : *infoEnemyPanel,
                              isPlayerInfo ? *infoEnemyPanel : *infoPlayerPanel, key ? Localized(key) : QString());
 }

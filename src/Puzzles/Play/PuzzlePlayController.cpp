@@ -198,16 +198,7 @@ void PuzzlePlayController::ManageInfo(bool isPlayerInfo)
 {
     if (IsHinting())
         return;
-    const GameMatch& match = Match();
-    const char* key = nullptr;
-    if (match.state == GameMatch::State::Resign)
-        key = "gameInfo_resigned";
-    else if (match.state == GameMatch::State::Finish)
-        key = GameManager::ResultInfoKey(gameManager->GameResult(), gameManager->IsStalemate());
-    else if (match.offerDraw)
-        key = "gameInfo_offerDraw";
-    else
-        key = gameManager->CheckInfoKey();
+    const char* key = gameManager->MatchInfoKey(Match(), true);
     InfoGamePanel::ShowOneOf(isPlayerInfo ? *infoPlayerPanel : *infoEnemyPanel,
                              isPlayerInfo ? *infoEnemyPanel : *infoPlayerPanel, key ? Localized(key) : QString());
 }
