@@ -155,6 +155,13 @@ TEST(Home, EachTileOpensItsSceneAndTheMenuComesBackOnTheMainPage)
     device.Tap("dailyCell");
     device.WaitFor("ChallengeScene");
     device.WaitUntilGone("MenuScene");
+    device.WaitForText("DAILY CHALLENGE");
+    device.Restart();
+    device.WaitFor("mainPage");
+    device.Advance(500ms);
+    device.Tap("weeklyCell");
+    device.WaitFor("ChallengeScene");
+    device.WaitForText("WEEKLY CHALLENGE");
     device.Restart();
     device.WaitFor("mainPage");
     device.Advance(500ms);
