@@ -50,4 +50,15 @@ TEST(MatchCells, ShowTheTurnTheResultAndTheOpponentInEachState)
     }
 }
 
+TEST(MatchCells, LongerWordsStillFit)
+{
+    for (const QString locale : {"fr_FR", "pt_BR"}) {
+        TestDevice device({.locale = locale, .theme = 3});
+        device.WaitFor("MenuScene");
+        device.LoadScene("MatchCellSamplerScene");
+        device.WaitFor("turnCell");
+        device.Screenshot("match-cells-" + locale);
+    }
+}
+
 } // namespace

@@ -49,12 +49,13 @@ GameMatchCell {
             Label {
                 id: name
                 objectName: "opponentName"
-                anchors { left: opponent.right; leftMargin: 36; right: timeAgo.left; rightMargin: Sizes.gap }
-                y: 36
-                height: 64
+                anchors { left: opponent.right; leftMargin: 36; right: arrowImage.left; rightMargin: Sizes.gap }
+                y: 24
+                height: 96
+                alignment: Qt.AlignLeft | Qt.AlignVCenter
                 fontSize: Sizes.heading
                 bold: true
-                maxLines: 1
+                maxLines: 2
             }
             LocalizedText {
                 id: finding
@@ -130,10 +131,10 @@ GameMatchCell {
 
             Picture {
                 id: pieceBackground
-                anchors { right: parent.right; rightMargin: 48; top: parent.top; topMargin: 28 }
+                anchors { right: parent.right; rightMargin: 64; top: parent.top; topMargin: 28 }
                 width: 132
                 height: 132
-                radius: Sizes.radius
+                radius: width / 2
             }
             UIPieceView {
                 id: piece
@@ -152,7 +153,7 @@ GameMatchCell {
                 id: timeAgo
                 objectName: "timeAgo"
                 anchors { horizontalCenter: pieceBackground.horizontalCenter; top: pieceBackground.bottom; topMargin: 8 }
-                width: 220
+                width: 240
                 height: 48
                 alignment: Qt.AlignHCenter
                 fontSize: Sizes.caption

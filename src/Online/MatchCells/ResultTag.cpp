@@ -1,6 +1,7 @@
 #include "Online/MatchCells/ResultTag.h"
 
 #include "Localization/LocalizationManager.h"
+#include "Shell/Utils/Contrast.h"
 
 MatchOutcome OutcomeFor(GameMatch::Result result, PlayerColourNames playerSide)
 {
@@ -14,8 +15,15 @@ MatchOutcome OutcomeFor(GameMatch::Result result, PlayerColourNames playerSide)
 
 void ResultTag::Setup(const QColor& bkgColor, const QColor& textColor)
 {
+    textColor_ = textColor;
+    Paint(bkgColor);
+}
+
+void ResultTag::Paint(const QColor& bkgColor)
+{
     bkgImage->SetColor(bkgColor);
-    textLabel->SetColor(textColor);
+    // Pale theme accents would not carry the text colour as lettering.
+    textLabel->SetColor(ReadableOn(bkgColor, textColor_));
 }
 
 void ResultTag::ManageText(GameMatch::State state, GameMatch::Result result, PlayerColourNames playerSide,
@@ -23,7 +31,7 @@ void ResultTag::ManageText(GameMatch::State state, GameMatch::Result result, Pla
 {
     if (state == GameMatch::State::Resign) {
         textLabel->SetText(Localized("default_resigned"));
-        bkgImage->SetColor(isYourMove ? playerColor : enemyColor);
+        Paint(isYourMove ? playerColor : enemyColor);
         return;
     }
     if (state != GameMatch::State::Finish)
@@ -33,5 +41,5 @@ void ResultTag::ManageText(GameMatch::State state, GameMatch::Result result, Pla
                       : outcome == MatchOutcome::Lost ? "default_lose"
                                                       : "default_draw";
     textLabel->SetText(Localized(key));
-    bkgImage->SetColor(outcome == MatchOutcome::Lost ? enemyColor : playerColor);
+    Paint(outcome == MatchOutcome::Lost ? enemyColor : playerColor);
 }

@@ -19,8 +19,11 @@ public:
                     const QColor& playerColor, const QColor& enemyColor, bool isYourMove);
 
 private:
+    void Paint(const QColor& bkgColor);
+
     SCENE_REF(Picture, bkgImage);
     SCENE_REF(Label, textLabel);
+    QColor textColor_;
 };
 
 /// How a completed match ended for the player.

@@ -1,6 +1,7 @@
 #include "Online/MatchCells/YourMove.h"
 
 #include "Localization/LocalizationManager.h"
+#include "Shell/Utils/Contrast.h"
 
 void YourMove::Setup(const QColor& bkgColor, const QColor& textColor)
 {
@@ -18,6 +19,8 @@ void YourMove::SetTurn(bool isPlayerTurn)
 
 void YourMove::Paint()
 {
-    bkgImage->SetColor(_isTurn ? _bkgColor : _textColor);
-    textLabel->SetColor(_isTurn ? _textColor : _bkgColor);
+    const QColor& fill = _isTurn ? _bkgColor : _textColor;
+    bkgImage->SetColor(fill);
+    // Pale theme accents would not carry the other colour as lettering.
+    textLabel->SetColor(ReadableOn(fill, _isTurn ? _textColor : _bkgColor));
 }
