@@ -189,7 +189,7 @@ TEST_F(Push, AnIdentifierStoredBeforeTheAccountIsWrittenAtTheNextStartThatHasOne
     EXPECT_EQ(DirectoryToken(), token);
 }
 
-TEST_F(Push, ALaterIdentifierIsKeptOnTheDeviceButTheDirectoryKeepsTheFirst)
+TEST_F(Push, AnIdentifierThatTheServiceReplacesReachesTheDirectoryToo)
 {
     SignIn();
     Subscribe();
@@ -197,10 +197,9 @@ TEST_F(Push, ALaterIdentifierIsKeptOnTheDeviceButTheDirectoryKeepsTheFirst)
     ASSERT_TRUE(WaitUntil([&] { return Profile().IsTokenUploaded(); }));
 
     registration.Handle_UserDidSubscribeNotifications({true, first}, {true, "renewed"});
-    Pass(300ms);
     EXPECT_EQ(Profile().GetToken(), "renewed");
     EXPECT_EQ(saved, QStringList({first, "renewed"}));
-    EXPECT_EQ(DirectoryToken(), first);
+    ASSERT_TRUE(WaitUntil([&] { return DirectoryToken() == "renewed"; }));
 }
 
 TEST_F(Push, ANotificationFromThisDeviceReachesTheOpponentsPhoneInItsLanguage)

@@ -1,5 +1,6 @@
 #include "Online/Push/PushRegistration.h"
 
+#include "Foundation/Log.h"
 #include "Online/User/PlayersController.h"
 #include "Platform/Cloud/Cloud.h"
 #include "PlayerInfo/PlayerInfoController.h"
@@ -20,25 +21,29 @@ void PushRegistration::InitPushNotifications()
 
 void PushRegistration::ManageUserTokenUploaded()
 {
-    PlayerInfoController& profile = *PlayerInfoController::Controller;
-    const QString token = profile.GetToken();
-    if (profile.IsTokenUploaded() || token.isEmpty() || token == uploading_ || !PlayersController::Controller)
-        return;
-    const QString userId = profile.GetUserAuthId();
-    if (userId.isEmpty())
+    const PlayerInfoController& profile = *PlayerInfoController::Controller;
+    if (!profile.IsTokenUploaded() && !profile.GetToken().isEmpty())
+        Upload(profile.GetToken());
+}
+
+void PushRegistration::Upload(const QString& token)
+{
+    const QString userId = PlayerInfoController::Controller->GetUserAuthId();
+    if (userId.isEmpty() || token == uploading_ || !PlayersController::Controller)
         return;
     uploading_ = token;
-    PlayersController::Controller->UpdatePlayerToken(userId, token,
-                                                     [this, alive = lifetime_.AsOwner(), token](bool isWritten) {
-                                                         if (!alive.IsAlive())
-                                                             return;
-                                                         if (uploading_ == token)
-                                                             uploading_.clear();
-                                                         // A failed write leaves the flag down, so the next start or
-                                                         // subscription writes again.
-                                                         if (isWritten && PlayerInfoController::Controller)
-                                                             PlayerInfoController::Controller->SaveTokenUploaded();
-                                                     });
+    PlayersController::Controller->UpdatePlayerToken(
+        userId, token, [this, alive = lifetime_.AsOwner(), token](bool isWritten) {
+            if (!alive.IsAlive())
+                return;
+            if (uploading_ == token)
+                uploading_.clear();
+            // A failed write leaves the flag down, so the next start or subscription writes again.
+            if (isWritten && PlayerInfoController::Controller)
+                PlayerInfoController::Controller->SaveTokenUploaded();
+            else if (!isWritten)
+                Log::Warning("The push identifier could not be written to the player's record");
+        });
 }
 
 void PushRegistration::Handle_UserDidSubscribeNotifications(const CloudPush::State& previous,
@@ -60,6 +65,12 @@ void PushRegistration::Handle_UserDidSubscribeNotifications(const CloudPush::Sta
 
 void PushRegistration::StoreToken(const QString& token)
 {
-    PlayerInfoController::Controller->SaveToken(token);
-    ManageUserTokenUploaded();
+    PlayerInfoController& profile = *PlayerInfoController::Controller;
+    const bool isChanged = token != profile.GetToken();
+    profile.SaveToken(token);
+    // Opponents read the identifier from the directory, and one that the server has replaced reaches nobody.
+    if (isChanged && profile.IsTokenUploaded())
+        Upload(token);
+    else
+        ManageUserTokenUploaded();
 }

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-/// Registers the device for notifications and keeps its push identifier in the profile and, once, in the player's
-/// directory record, from where an opponent's device reads it.
+/// Registers the device for notifications and keeps its push identifier in the profile and in the player's directory
+/// record, from where an opponent's device reads it. The identifier is written once, and again only when the push
+/// service replaces it.
 class PushRegistration {
 public:
     /// At every start, and once the player's directory record exists. Observes the subscription once a run.
@@ -17,6 +18,7 @@ public:
 
 private:
     void StoreToken(const QString& token);
+    void Upload(const QString& token);
 
     Subscription observer_;
     bool isObserving_ = false;

@@ -35,7 +35,7 @@ void MatchCellSampler::OnFirstStart()
     for (const auto& c : cases) {
         c.cell->Setup(theme.playerColor, theme.enemyColor, theme.textColor, theme.squareLightColor,
                       theme.squareDarkColor);
-        c.cell->SetupAvatar(QString(c.opponent).isEmpty() ? "??" : c.opponent,
+        c.cell->SetupAvatar(c.opponent,
                             RankImageManager::Manager ? RankImageManager::Manager->RankImageForXP(1200) : QString());
         c.cell->SetupPiece(c.piece, c.isYourMove ? theme.enemyColor : theme.playerColor);
         c.cell->ManageOpponent(c.opponent);
