@@ -41,10 +41,10 @@ protected:
         EXPECT_EQ(defects_, QStringList());
     }
 
-    template <typename Part>
-    Part* Ref(const char* name) const
+    template <typename Element>
+    Element* Ref(const char* name) const
     {
-        return cell->property(name).value<Part*>();
+        return cell->property(name).value<Element*>();
     }
     QQuickItem* Child(const char* tag, const char* name) const
     {

@@ -35,8 +35,10 @@ void MatchCellSampler::OnFirstStart()
     for (const auto& c : cases) {
         c.cell->Setup(theme.playerColor, theme.enemyColor, theme.textColor, theme.squareLightColor,
                       theme.squareDarkColor);
+        // One who is still being sought has no points yet.
+        const int xp = QString(c.opponent).isEmpty() ? 0 : 1200;
         c.cell->SetupAvatar(c.opponent,
-                            RankImageManager::Manager ? RankImageManager::Manager->RankImageForXP(1200) : QString());
+                            RankImageManager::Manager ? RankImageManager::Manager->RankImageForXP(xp) : QString());
         c.cell->SetupPiece(c.piece, c.isYourMove ? theme.enemyColor : theme.playerColor);
         c.cell->ManageOpponent(c.opponent);
         c.cell->ManageTimeAgo(DateHelper::RelativeTime(now.addSecs(-60 * c.minutesAgo)));
