@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 #include "Platform/Text/Format.h"
+#include "Wire/Dictionary.h"
 
 #include <QHash>
 #include <QLocale>
@@ -30,6 +31,13 @@ public:
     void LoadLocalizedText(const QString& fileName);
 
     bool isReady = false;
+
+    // The payloads of the four notifications to an opponent, in every language, for the receiver's push identifier.
+    // The sender's name goes in as typed.
+    static Dictionary GetNotificationDict(const QString& username, const QString& token);
+    static Dictionary GetNotificationEndGameDict(const QString& username, const QString& token);
+    static Dictionary GetNotificationFriendDict(const QString& username, const QString& token);
+    static Dictionary GetNotificationRematchDict(const QString& username, const QString& token);
 
 private:
     void OnFirstStart() override;

@@ -1,0 +1,248 @@
+#include "Localization/LocalizationManager.h"
+#include "Online/OnlineTestSupport.h"
+#include "Online/Push/PushRegistration.h"
+#include "Online/Push/PushSender.h"
+#include "Online/User/AuthenticationController.h"
+#include "Platform/Cloud/Cloud.h"
+#include "Platform/Device/Device.h"
+#include "Platform/Scene/Defect.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Server/Service/ServerProcess.h"
+#include "Support/QtPrinting.h"
+#include "Support/RecordingHost.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Notes what it is asked to show, in place of the desktop.
+struct NotedNotifier : DesktopNotifier {
+    void Show(const QString& title, const QString& body) override { shown.push_back({title, body}); }
+    void CloseShown() override { ++closings; }
+
+    std::vector<std::pair<QString, QString>> shown;
+    int closings = 0;
+};
+
+TEST(PushPayloads, CarryEveryLanguageInOrderTheNameAsTypedAndTheOneReceiver)
+{
+    const Dictionary move = LocalizationManager::GetNotificationDict("Ana", "T");
+    EXPECT_EQ(move["contents"]["en"], "Ana just made a move");
+    EXPECT_EQ(move["headings"]["es"], "¡TU TURNO!");
+    EXPECT_EQ(move["include_player_ids"], Dictionary::array({"T"}));
+    for (const char* part : {"headings", "contents"}) {
+        std::vector<std::string> codes;
+        for (const auto& [code, text] : move[part].items())
+            codes.push_back(code);
+        EXPECT_EQ(codes, (std::vector<std::string>{"en", "es", "fr", "it", "pt"})) << part;
+    }
+    EXPECT_EQ(move.size(), 3U);
+
+    const Dictionary rematch = LocalizationManager::GetNotificationRematchDict("<b>{0}</b>", "T");
+    EXPECT_EQ(rematch["headings"]["fr"], "REMATCH!");
+    EXPECT_EQ(rematch["contents"]["pt"], "<b>{0}</b> o desafia para um jogo");
+    EXPECT_EQ(LocalizationManager::GetNotificationEndGameDict("Ana", "T")["contents"]["it"],
+              "Guarda il risultato contro Ana");
+    EXPECT_EQ(LocalizationManager::GetNotificationFriendDict("Ana", "T")["headings"]["en"], "FRIENDLY MATCH!");
+}
+
+/// Another phone, signed in and subscribed, which notes the notifications that reach it.
+class OtherPhone {
+public:
+    explicit OtherPhone(const QUrl& server)
+        : folder_(files_.path()), settings_(folder_.PathOf("settings.sqlite")), credentials_(folder_, "other", host_),
+          clients_(CloudOptions{.server = server, .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier},
+                   settings_, credentials_, QLocale::English)
+    {
+        std::optional<CloudAuth::Result> created;
+        clients_.Auth().Create("other@example.org", "other-secret",
+                               [&](const CloudAuth::Result& result) { created = result; });
+        EXPECT_TRUE(WaitUntil([&] { return created.has_value(); }));
+        uid = created ? created->uid : QString();
+        clients_.Push().Start();
+        EXPECT_TRUE(WaitUntil([this] { return clients_.Push().Current().isSubscribed; }));
+        device = clients_.Push().Current().device;
+    }
+
+    QString uid;
+    QString device;
+    NotedNotifier notifier;
+
+private:
+    QTemporaryDir files_;
+    DataFolder folder_;
+    SettingsStore settings_;
+    RecordingHost host_;
+    CredentialStore credentials_;
+    CloudClients clients_;
+};
+
+/// The device under test, with the directory in its root scene, not yet signed in.
+class Push : public testing::Test {
+protected:
+    Push()
+        : device_((server_.Start(), folder_.path()), host_),
+          cloud_(
+              CloudOptions{.server = server_.Url(), .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier})
+    {
+        runningStage = &stage_;
+        EXPECT_TRUE(stage_.OpenRootScene("PlayersScene"));
+        EXPECT_TRUE(WaitUntil([] { return PlayerInfoController::Controller && Profile().isReady; }));
+        tokens_ = PlayerInfoController::DidSaveUserToken.Subscribe([this](const QString& token) { saved << token; });
+    }
+
+    ~Push() override
+    {
+        runningStage = nullptr;
+        EXPECT_EQ(defects_, QStringList());
+    }
+
+    static PlayerInfoController& Profile() { return *PlayerInfoController::Controller; }
+
+    void SignIn()
+    {
+        AuthenticationController::Controller->Authenticate();
+        ASSERT_TRUE(WaitUntil([] {
+            return !Profile().GetUserAuthId().isEmpty() && !AuthenticationController::Controller->IsAuthenticating();
+        }));
+    }
+
+    /// What the player's directory record holds as the push identifier; empty when nothing.
+    QString DirectoryToken()
+    {
+        std::optional<QString> token;
+        Cloud::Root()
+            .Child("players")
+            .Child(Profile().GetUserAuthId().toStdString())
+            .Child("userToken")
+            .GetValue([&](Completion, const DataSnapshot& got) {
+                token = got.value.is_string() ? QString::fromStdString(got.value.get<std::string>()) : QString();
+            });
+        EXPECT_TRUE(WaitUntil([&] { return token.has_value(); }));
+        return token.value_or(QString());
+    }
+
+    void WriteDirectoryToken(const QString& token)
+    {
+        std::optional<Completion> done;
+        Cloud::Root()
+            .Child("players")
+            .Child(Profile().GetUserAuthId().toStdString())
+            .UpdateChildren({{"userToken", token.toStdString()}}, [&](Completion c) { done = c; });
+        ASSERT_TRUE(WaitUntil([&] { return done.has_value(); }));
+        ASSERT_TRUE(done->Succeeded()) << done->error.toStdString();
+    }
+
+    void Subscribe()
+    {
+        registration.InitPushNotifications();
+        ASSERT_TRUE(WaitUntil([] { return !Profile().GetToken().isEmpty(); }));
+    }
+
+    ServerProcess server_;
+    NotedNotifier notifier;
+    PushRegistration registration;
+    QStringList saved;
+
+private:
+    QTemporaryDir folder_;
+    RecordingHost host_;
+    Device device_;
+    CloudSession cloud_;
+    Stage stage_;
+    Subscription tokens_;
+    QStringList defects_;
+    Subscription defectListener_ = Defect::Listen([this](const QString& what) { defects_ << what; });
+};
+
+TEST_F(Push, ANewIdentifierIsStoredAndWrittenToTheDirectoryOnce)
+{
+    SignIn();
+    Subscribe();
+    const QString token = Profile().GetToken();
+    ASSERT_TRUE(WaitUntil([&] { return Profile().IsTokenUploaded(); }));
+    EXPECT_EQ(DirectoryToken(), token);
+    EXPECT_EQ(saved, QStringList{token});
+
+    // Were it written again, the next start would put it back.
+    WriteDirectoryToken("elsewhere");
+    registration.InitPushNotifications();
+    registration.Handle_UserDidSubscribeNotifications({}, {true, token});
+    Pass(300ms);
+    EXPECT_EQ(DirectoryToken(), "elsewhere");
+    EXPECT_EQ(saved, QStringList{token}) << "the same identifier after a fresh subscription changes nothing";
+    EXPECT_EQ(notifier.closings, 2) << "each start clears what the desktop still shows";
+}
+
+TEST_F(Push, AnIdentifierStoredBeforeTheAccountIsWrittenAtTheNextStartThatHasOne)
+{
+    Subscribe();
+    Pass(300ms);
+    EXPECT_FALSE(Profile().IsTokenUploaded());
+    const QString token = Profile().GetToken();
+
+    SignIn();
+    registration.InitPushNotifications();
+    ASSERT_TRUE(WaitUntil([&] { return Profile().IsTokenUploaded(); }));
+    EXPECT_EQ(DirectoryToken(), token);
+}
+
+TEST_F(Push, AnIdentifierThatTheServiceReplacesReachesTheDirectoryToo)
+{
+    SignIn();
+    Subscribe();
+    const QString first = Profile().GetToken();
+    ASSERT_TRUE(WaitUntil([&] { return Profile().IsTokenUploaded(); }));
+
+    registration.Handle_UserDidSubscribeNotifications({true, first}, {true, "renewed"});
+    EXPECT_EQ(Profile().GetToken(), "renewed");
+    EXPECT_EQ(saved, QStringList({first, "renewed"}));
+    ASSERT_TRUE(WaitUntil([&] { return DirectoryToken() == "renewed"; }));
+}
+
+TEST_F(Push, ANotificationFromThisDeviceReachesTheOpponentsPhoneInItsLanguage)
+{
+    OtherPhone other(server_.Url());
+    SignIn();
+    Profile().SetUsername("Ana");
+
+    GameMatch match;
+    match.state = GameMatch::State::Started;
+    match.whiteInfo = Profile().GetPlayerInfo();
+    match.blackInfo = PlayerInfo{.userAuthId = other.uid, .userToken = other.device, .name = "Bea"};
+    PushSender::SendNotification(match);
+    ASSERT_TRUE(WaitUntil([&] { return other.notifier.shown.size() == 1; }));
+
+    match.state = GameMatch::State::Finish;
+    PushSender::SendNotification(match);
+    PushSender::SendFriendNotification(other.device, other.uid);
+    Profile().AddFriend({.userAuthId = other.uid, .name = "Bea"});
+    PushSender::SendFriendNotification(other.device, other.uid);
+    ASSERT_TRUE(WaitUntil([&] { return other.notifier.shown.size() == 4; }));
+
+    using Shown = std::pair<QString, QString>;
+    EXPECT_EQ(other.notifier.shown,
+              (std::vector<Shown>{{"YOUR TURN!", "Ana just made a move"},
+                                  {"MATCH FINISHED!", "Check the result against Ana"},
+                                  {"REMATCH!", "Ana challenges you to a game"},
+                                  {"FRIENDLY MATCH!", "Your friend Ana challenges you to a game"}}));
+    EXPECT_TRUE(notifier.shown.empty());
+}
+
+TEST_F(Push, NothingIsSentToAnOpponentWithoutAnIdentifier)
+{
+    OtherPhone other(server_.Url());
+    SignIn();
+    GameMatch match;
+    match.whiteInfo = Profile().GetPlayerInfo();
+    PushSender::SendNotification(match);
+    match.blackInfo = PlayerInfo{.userAuthId = other.uid, .name = "Bea"};
+    PushSender::SendNotification(match);
+    PushSender::SendFriendNotification({}, other.uid);
+    Pass(500ms);
+    EXPECT_TRUE(other.notifier.shown.empty());
+}
+
+} // namespace
