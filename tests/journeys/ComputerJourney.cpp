@@ -204,9 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Themes, ComputerGame, testing::Values(0, 1));
 
 /// Leaving while the computer thinks stops it at once: the player's move is kept, the reply comes on reopening.
+/// At the greatest strength a thought lasts seconds, so that what the test does comes while it thinks.
+DeviceSetup ThinkingLong()
+{
+    return {.profile = [](PlayerInfoController& profile) { profile.SetIALevel(4); }};
+}
+
 TEST(ComputerGameStops, LeavingWhileTheComputerThinksKeepsTheMoveAndTheReplyComesOnReopening)
 {
-    TestDevice device;
+    TestDevice device(ThinkingLong());
     PlayAndAwaitThought(device);
     device.Tap("backButton");
     device.WaitUntil("the screen has gone", [&] { return !device.Board().isShown; });
@@ -243,7 +249,7 @@ TEST(ComputerGameSounds, FollowTheSoundSwitch)
 
 TEST(ComputerGameStops, QuittingWhileTheComputerThinksKeepsTheMove)
 {
-    TestDevice device({.profile = [](PlayerInfoController& profile) { profile.SetIALevel(4); }});
+    TestDevice device(ThinkingLong());
     PlayAndAwaitThought(device);
     device.Quit();
     const GameMatchPtr stored = StoredMatch(device);
@@ -252,7 +258,7 @@ TEST(ComputerGameStops, QuittingWhileTheComputerThinksKeepsTheMove)
 
 TEST(ComputerGameStops, RetryWhileTheComputerThinksStartsANewGameThatNothingOfTheOldReaches)
 {
-    TestDevice device;
+    TestDevice device(ThinkingLong());
     PlayAndAwaitThought(device);
     device.Tap("menuButton");
     device.Tap("menu/resignButton");
