@@ -270,6 +270,20 @@ TEST_F(Multiplayer, ACreatedPublicMatchIsQueuedAndNobodyJoinsTheirOwn)
     EXPECT_FALSE(own.joinCompleted) << "the own entry is no one else's";
 }
 
+TEST_F(Multiplayer, ARefusedMatchLeavesNeitherRecordNorEntry)
+{
+    const QString id = Service().GetMatchKey(MatchType::Classic);
+    GameMatchData notMine{.orgFEN = GameMatchData::BasicBoardFEN, .whiteInfo = {.userAuthId = "someone", .name = "S"}};
+    EXPECT_FALSE(Await<bool>([&](auto done) {
+        Service().CreateMatch(Service().DatabaseReference(MatchType::Classic), id, {}, notMine, false,
+                              MatchType::Classic, done);
+    }));
+    Pass(300ms);
+    EXPECT_TRUE(Read(MatchNode(id)).is_null());
+    EXPECT_FALSE(
+        Read(Cloud::Root().Child(Key(MultiplayerController::QueuesLocation(MatchType::Classic)))).contains(Key(id)));
+}
+
 TEST_F(Multiplayer, TheOldestEntryOfAnotherPlayerIsJoinedAndItsEntryRemoved)
 {
     OtherPlayer& olga = Other("Olga");
@@ -383,6 +397,50 @@ TEST_F(Multiplayer, AMoveIsUploadedAndTheOpponentsAnswerIsHeardOnce)
     outOfTurn.value["timestamp"] = 77;
     Service().UpdateCurrentMove({std::nullopt, outOfTurn}, match->matchId, false, MatchType::Classic);
     EXPECT_EQ(Profile().GetOnlineMatch(match->matchId)->currentMove, "g1 f3");
+}
+
+TEST_F(Multiplayer, TheOpponentIsPushedAfterAnUploadAndAnInvitationButNeverWithoutAToken)
+{
+    struct Recorder : MatchPushes {
+        std::vector<std::pair<Kind, QString>> sent;
+        void Send(Kind kind, const QString&, const QString& token) override { sent.emplace_back(kind, token); }
+    } pushes;
+    MultiplayerController::Pushes = &pushes;
+    OtherPlayer& olga = Other("Olga");
+    const GameMatchPtr match = JoinOne(olga);
+    ASSERT_TRUE(match);
+    const auto upload = [&](const MovePack& pack) {
+        EXPECT_TRUE(Await<bool>([&](auto done) {
+            Service().UploadMove(Service().DatabaseReference(MatchType::Classic), match->matchId, pack, done);
+        }));
+    };
+    upload(Pack("e7 e5", PlayerColourNames::White));
+    MovePack mate = Pack("d8 h4", PlayerColourNames::White);
+    mate.result = MatchResult::BlackWin;
+    ASSERT_TRUE(Succeeded([&](auto done) {
+        olga.At(MultiplayerController::MatchesLocation(MatchType::Classic) + '/' + match->matchId)
+            .Child("currentMove")
+            .UpdateChildren(Pack("f2 f3", PlayerColourNames::Black).ToDictionary(), done);
+    }));
+    ASSERT_TRUE(WaitUntil([&] { return Profile().GetOnlineMatch(match->matchId)->currentMove == "f2 f3"; }));
+    upload(mate);
+
+    const QString invitation = Service().GetMatchKey(olga.info.userAuthId);
+    GameMatchData privateMatch = olga.Match();
+    privateMatch.state = MatchState::Joined;
+    privateMatch.whiteInfo = Profile().GetPlayerInfo();
+    privateMatch.blackInfo = olga.info;
+    EXPECT_TRUE(Await<bool>([&](auto done) {
+        Service().CreateMatch(Service().DatabasePrivateReference(olga.info.userAuthId), invitation,
+                              olga.info.userAuthId, privateMatch, true, MatchType::Classic, done);
+    }));
+    Service().SendFriendNotification({}, olga.info.userAuthId);
+    MultiplayerController::Pushes = nullptr;
+
+    using Kind = MatchPushes::Kind;
+    const std::vector<std::pair<Kind, QString>> expected = {
+        {Kind::YourTurn, "token-Olga"}, {Kind::MatchFinished, "token-Olga"}, {Kind::Rematch, "token-Olga"}};
+    EXPECT_EQ(pushes.sent, expected);
 }
 
 TEST_F(Multiplayer, AnAcceptedDrawReachesTheOffererAsADrawAlsoWhenAway)

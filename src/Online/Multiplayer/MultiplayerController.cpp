@@ -119,12 +119,19 @@ QString MultiplayerController::QueuesLocation(GameMatch::Type type)
 
 QString MultiplayerController::GetMatchKey(GameMatch::Type matchType) const
 {
-    return Text(DatabaseReference(matchType).NewKey());
+    return Cloud::IsStarted() && IsKnownType(matchType) ? Text(DatabaseReference(matchType).NewKey()) : QString();
 }
 
 QString MultiplayerController::GetMatchKey(const QString& joinerId) const
 {
-    return Text(DatabasePrivateReference(joinerId).NewKey());
+    if (!Cloud::IsStarted() || joinerId.isEmpty())
+        return {};
+    try {
+        return Text(DatabasePrivateReference(joinerId).NewKey());
+    } catch (const PathError& error) {
+        Log::Warning(std::string("No player can be at that id: ") + error.what());
+        return {};
+    }
 }
 
 std::optional<::DatabaseReference> MultiplayerController::MatchNode(const QString& matchId, const QString& joinerId,
@@ -165,6 +172,8 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
          token = gameMatchData.blackInfo ? gameMatchData.blackInfo->userToken : QString()](const Completion& done) {
             if (!done.Succeeded()) {
                 Log::Warning("A new match is not written: " + done.error.toStdString());
+                // The write may have landed with its answer lost: take it back, so that the move is on neither side.
+                WithdrawMatch(matchId, joinerId, isPrivate, matchType);
                 return answer(false);
             }
             answer(true);
@@ -187,6 +196,18 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
         Log::Warning(std::string("No match can be at that id: ") + error.what());
         answer(false);
     }
+}
+
+void MultiplayerController::WithdrawMatch(const QString& matchId, const QString& joinerId, bool isPrivate,
+                                          GameMatch::Type matchType)
+{
+    auto node = MatchNode(matchId, joinerId, isPrivate, matchType);
+    if (!node)
+        return;
+    // The match goes first: its entry may be removed only once no one can join it.
+    node->Remove();
+    if (!isPrivate)
+        RemoveQueueMatch(matchId, matchType);
 }
 
 void MultiplayerController::CreateQueueMatch(const QString& matchId, const QString& creatorId, GameMatch::Type type,

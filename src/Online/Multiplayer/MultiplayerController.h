@@ -66,6 +66,7 @@ public:
     static ::DatabaseReference DatabaseReferenceQueue(GameMatch::Type type);
     static ::DatabaseReference DatabasePrivateReference();
     static ::DatabaseReference DatabasePrivateReference(const QString& joinerId);
+    /// Empty when the clients don't run.
     QString GetMatchKey(GameMatch::Type matchType) const;
     QString GetMatchKey(const QString& joinerId) const;
 
@@ -123,6 +124,7 @@ private:
     static std::optional<::DatabaseReference> MatchNode(const QString& matchId, const QString& joinerId, bool isPrivate,
                                                         GameMatch::Type matchType);
     void Attach(::DatabaseReference node, ::DatabaseReference::Listener handler);
+    void WithdrawMatch(const QString& matchId, const QString& joinerId, bool isPrivate, GameMatch::Type matchType);
     void JudgeOutOfTime(const QString& matchId);
     /// The match, and whether the join failed otherwise than by the match being taken or gone.
     using JoinReport = std::function<void(GameMatchPtr match, bool failed)>;
