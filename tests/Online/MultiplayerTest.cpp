@@ -273,15 +273,30 @@ TEST_F(Multiplayer, ACreatedPublicMatchIsQueuedAndNobodyJoinsTheirOwn)
 TEST_F(Multiplayer, ARefusedMatchLeavesNeitherRecordNorEntry)
 {
     const QString id = Service().GetMatchKey(MatchType::Classic);
-    GameMatchData notMine{.orgFEN = GameMatchData::BasicBoardFEN, .whiteInfo = {.userAuthId = "someone", .name = "S"}};
+    // The server takes a public match only at Created.
+    GameMatchData refused{.state = MatchState::Joined, .whiteInfo = Profile().GetPlayerInfo()};
     EXPECT_FALSE(Await<bool>([&](auto done) {
-        Service().CreateMatch(Service().DatabaseReference(MatchType::Classic), id, {}, notMine, false,
+        Service().CreateMatch(Service().DatabaseReference(MatchType::Classic), id, {}, refused, false,
                               MatchType::Classic, done);
     }));
-    Pass(300ms);
+    EXPECT_TRUE(WaitUntil([&] { return !Profile().HasOnlineMatch(id); })) << "kept only while it was being written";
     EXPECT_TRUE(Read(MatchNode(id)).is_null());
     EXPECT_FALSE(
         Read(Cloud::Root().Child(Key(MultiplayerController::QueuesLocation(MatchType::Classic)))).contains(Key(id)));
+}
+
+TEST_F(Multiplayer, AMatchWhoseCreationWasCutOffIsSettledByItsRecordAtStart)
+{
+    // As a kill between the write and its answer leaves them: the one written, the other not.
+    const QString landed = Service().GetMatchKey(MatchType::Classic);
+    StoredAsWhite(landed, Pack("e2 e4", PlayerColourNames::Black));
+    const QString lost = Service().GetMatchKey(MatchType::Classic);
+    Profile().SaveOnlineMatch(GameMatch::FromData(lost, {.whiteInfo = Profile().GetPlayerInfo()}), {}, false);
+
+    Service().AddTriggerToOnlineMatches();
+    EXPECT_TRUE(WaitUntil([&] { return !Profile().HasOnlineMatch(lost); })) << "on neither side";
+    EXPECT_TRUE(Profile().HasOnlineMatch(landed)) << "on both";
+    EXPECT_FALSE(Profile().GetOnlineMatch(landed)->IsCompleted());
 }
 
 TEST_F(Multiplayer, TheOldestEntryOfAnotherPlayerIsJoinedAndItsEntryRemoved)

@@ -172,7 +172,6 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
          token = gameMatchData.blackInfo ? gameMatchData.blackInfo->userToken : QString()](const Completion& done) {
             if (!done.Succeeded()) {
                 Log::Warning("A new match is not written: " + done.error.toStdString());
-                // The write may have landed with its answer lost: take it back, so that the move is on neither side.
                 WithdrawMatch(matchId, joinerId, isPrivate, matchType);
                 return answer(false);
             }
@@ -182,6 +181,12 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
             if (isPrivate)
                 SendFriendNotification(token, joinerId);
         });
+    // Kept before the write, so that a kill before its answer leaves a match that the listeners settle at start.
+    if (!Profile().HasOnlineMatch(matchId)) {
+        GameMatchPtr pending = GameMatch::FromData(matchId, gameMatchData);
+        pending->type = matchType;
+        Profile().SaveOnlineMatch(pending, {}, isPrivate);
+    }
     try {
         ::DatabaseReference node = matchesListRef.Child(Key(matchId));
         if (isPrivate)
@@ -203,9 +208,18 @@ void MultiplayerController::WithdrawMatch(const QString& matchId, const QString&
 {
     auto node = MatchNode(matchId, joinerId, isPrivate, matchType);
     if (!node)
-        return;
-    // The match goes first: its entry may be removed only once no one can join it.
-    node->Remove();
+        return Profile().RemoveOnlineMatch(matchId);
+    // The write may have landed with its answer lost. Taking it back leaves the move on neither side; when even that
+    // fails, the listeners tell which it is. The match goes before its entry, which may go only once no one can join.
+    node->Remove(Posting([this, matchId, joinerId, isPrivate, matchType](const Completion& done) {
+        if (!done.Succeeded()) {
+            AddListenerJoinerValueChanged(matchId, joinerId, isPrivate, matchType);
+            AddListenerCurrentMoveValueChanged(matchId, joinerId, isPrivate, matchType);
+            return;
+        }
+        if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId); stored && IsUnconfirmed(*stored))
+            Profile().RemoveOnlineMatch(matchId);
+    }));
     if (!isPrivate)
         RemoveQueueMatch(matchId, matchType);
 }
@@ -633,11 +647,21 @@ void MultiplayerController::UpdateState(const DatabaseEvent& event, const QStrin
     DidUpdateGameMatch.Raise(stored);
 }
 
+bool MultiplayerController::IsUnconfirmed(const GameMatch& gameMatch)
+{
+    return gameMatch.xmlGame.empty() && !gameMatch.complete && gameMatch.whiteInfo.userAuthId == OwnId();
+}
+
 void MultiplayerController::ManageDeletedMatch(const QString& matchId)
 {
     const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
     if (!stored || stored->complete || stored->IsCompleted())
         return;
+    if (IsUnconfirmed(*stored)) {
+        // Its creation never reached the server.
+        Profile().RemoveOnlineMatch(matchId);
+        return;
+    }
     if (stored->result != GameMatch::Result::None) {
         // The last move ended the game; the removal only tidies up after it.
         stored->state = GameMatch::State::Finish;

@@ -70,7 +70,8 @@ public:
     QString GetMatchKey(GameMatch::Type matchType) const;
     QString GetMatchKey(const QString& joinerId) const;
 
-    /// A public match and its queue entry are written together, so neither is ever there without the other.
+    /// A public match and its queue entry are written together, so neither is ever there without the other. The match
+    /// is stored before it is written; a failure takes it back on both sides.
     void CreateMatch(const ::DatabaseReference& matchesListRef, const QString& matchId, const QString& joinerId,
                      const GameMatchData& gameMatchData, bool isPrivate, GameMatch::Type matchType, Done callback);
     void CreateQueueMatch(const QString& matchId, const QString& creatorId, GameMatch::Type type, qint64 timestamp);
@@ -106,6 +107,8 @@ public:
     /// Applies an arrived move pack to the stored match; false when it changes nothing or may not be taken. The server
     /// lets only the side to move write, so a pack that hands the move on is the match's next move, whoever made it.
     static bool ApplyMovePack(GameMatch& stored, const MovePack& pack);
+    /// A match that this device began to create and whose game its screen has not saved yet.
+    static bool IsUnconfirmed(const GameMatch& gameMatch);
     /// The start position that the engine takes, or none.
     static bool IsPlayableFEN(const QString& fen);
 
