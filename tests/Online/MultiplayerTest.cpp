@@ -345,7 +345,9 @@ TEST_F(Multiplayer, OfTwoJoinersRacingForOneMatchOneWinsAndTheOtherHearsNone)
 
     EXPECT_NE(mine != nullptr, *rivalJoined) << "exactly one of them joins";
     const QString winner = mine ? ownId : rival.info.userAuthId;
-    EXPECT_EQ(Read(MatchNode(id))["blackInfo"]["userAuthId"], Key(winner));
+    Pass(300ms);
+    EXPECT_EQ(Read(MatchNode(id))["blackInfo"]["userAuthId"], Key(winner)) << "the joined record stays";
+    EXPECT_EQ(Profile().HasOnlineMatch(id), mine != nullptr) << "stored by the service itself";
 
     EXPECT_FALSE(Await<GameMatchPtr>([&](auto done) { Service().JoinQueueMatch(id, MatchType::Classic, done); }))
         << "a joined match is not joined again";

@@ -379,6 +379,8 @@ void MultiplayerController::TakeJoinedMatch(const QString& matchId, GameMatch::T
         return report(nullptr, false);
     match->type = type;
     match->blackInfo = own;
+    // Stored before its listener hears it, which would take an unknown match for one deleted here.
+    Profile().SaveOnlineMatch(match, {}, false);
     AddListenerCurrentMoveValueChanged(matchId, own.userAuthId, false, type);
     report(match, false);
 }

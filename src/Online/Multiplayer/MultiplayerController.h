@@ -78,6 +78,7 @@ public:
     void RemoveQueueMatch(const QString& matchId, GameMatch::Type type);
     /// Joins the oldest queued match of another player; see the callers for the three values.
     void FindQueueMatch(const QString& userId, GameMatch::Type matchType, Found callback);
+    /// Stores the joined match before it calls back.
     void JoinQueueMatch(const QString& matchId, GameMatch::Type type, Joined callback);
 
     void UploadMove(const ::DatabaseReference& matchesListRef, const QString& matchId, const MovePack& movePack,
