@@ -70,12 +70,13 @@ public:
     DatabaseReference At(const QString& path) const { return clients_.Root().Child(Key(path)); }
 
     /// A public match of White's first move, and its queue entry, as a creating device writes them.
-    QString CreatePublic(MatchType type = MatchType::Classic, qint64 timestamp = 1000)
+    QString CreatePublic(MatchType type = MatchType::Classic, qint64 timestamp = 1000,
+                         const QString& orgFEN = GameMatchData::BasicBoardFEN)
     {
         const QString id = QString::fromStdString(At(MultiplayerController::MatchesLocation(type)).NewKey());
         EXPECT_TRUE(Succeeded([&](auto done) {
             clients_.Root().UpdateChildren(
-                {{Key(MultiplayerController::MatchesLocation(type) + '/' + id), Match().ToDictionary()},
+                {{Key(MultiplayerController::MatchesLocation(type) + '/' + id), Match(orgFEN).ToDictionary()},
                  {Key(MultiplayerController::QueuesLocation(type) + '/' + id),
                   MultiplayerController::QueueMatch{id, info.userAuthId, type, timestamp}.ToDictionary()}},
                 done);
@@ -83,11 +84,9 @@ public:
         return id;
     }
 
-    GameMatchData Match() const
+    GameMatchData Match(const QString& orgFEN = GameMatchData::BasicBoardFEN) const
     {
-        return {.orgFEN = GameMatchData::BasicBoardFEN,
-                .whiteInfo = info,
-                .currentMove = Pack("e2 e4", PlayerColourNames::Black)};
+        return {.orgFEN = orgFEN, .whiteInfo = info, .currentMove = Pack("e2 e4", PlayerColourNames::Black)};
     }
 
     PlayerInfo info;
@@ -319,6 +318,22 @@ TEST_F(Multiplayer, TheOldestEntryOfAnotherPlayerIsJoinedAndItsEntryRemoved)
     const Dictionary queue = Read(Cloud::Root().Child(Key(MultiplayerController::QueuesLocation(MatchType::Classic))));
     EXPECT_FALSE(queue.contains(Key(older)));
     EXPECT_TRUE(queue.contains(Key(newer)));
+}
+
+TEST_F(Multiplayer, AQueuedMatchThatTheEngineRefusesIsDroppedAndTheNextSearchGoesOn)
+{
+    OtherPlayer& olga = Other("Olga");
+    const QString refused = olga.CreatePublic(MatchType::Classic, 1000, "8/8/8 w");
+    const QString good = olga.CreatePublic(MatchType::Classic, 2000);
+
+    const Found first = Find();
+    EXPECT_FALSE(first.match);
+    EXPECT_TRUE(first.completed && first.joinCompleted) << "the callers search again";
+    EXPECT_FALSE(Profile().HasOnlineMatch(refused));
+    EXPECT_TRUE(WaitUntil([&] { return Read(MatchNode(refused)).is_null(); }));
+    const Found second = Find();
+    ASSERT_TRUE(second.match);
+    EXPECT_EQ(second.match->matchId, good);
 }
 
 TEST_F(Multiplayer, OfTwoJoinersRacingForOneMatchOneWinsAndTheOtherHearsNone)

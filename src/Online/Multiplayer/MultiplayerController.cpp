@@ -373,10 +373,13 @@ void MultiplayerController::TakeJoinedMatch(const QString& matchId, GameMatch::T
         match = GameMatch::FromData(matchId, GameMatchData::FromDictionary(read));
     } catch (const RecordError& error) {
         Log::Warning("A joined match is skipped: " + std::string(error.what()));
+    }
+    if (!match || !IsPlayableFEN(match->orgFEN)) {
+        // No one can play it: removed, its creator hears that it has ended.
+        if (auto node = MatchNode(matchId, {}, false, type))
+            node->Remove();
         return report(nullptr, false);
     }
-    if (!IsPlayableFEN(match->orgFEN))
-        return report(nullptr, false);
     match->type = type;
     match->blackInfo = own;
     // Stored before its listener hears it, which would take an unknown match for one deleted here.
