@@ -53,6 +53,7 @@ struct JoinAttempt {
     std::mutex lock;
     MultiplayerController::JoinTransactionAbort outcome = MultiplayerController::JoinTransactionAbort::None;
     Dictionary read;
+    std::vector<std::string> lines;
 };
 
 } // namespace
@@ -304,40 +305,45 @@ void MultiplayerController::JoinQueueMatchReporting(const QString& matchId, Game
         return Posting(std::move(report))(nullptr, true);
     const PlayerInfo own = Profile().GetPlayerInfo();
     auto attempt = std::make_shared<JoinAttempt>();
-    auto function = [attempt, own](const Dictionary& current) {
+    // Runs on a worker thread: it leaves its log lines to the main thread.
+    auto function = [attempt, ownRecord = own.ToDictionary()](const Dictionary& current) {
         const JoinTransactionAbort outcome = JoinOutcome(current);
+        const char* line = outcome == JoinTransactionAbort::None   ? "==== RESULT CAN JOIN"
+                           : outcome == JoinTransactionAbort::Null ? "==== RESULT NULL"
+                           : current.contains("state")             ? "==== RESULT STATE != CREATED"
+                                                                   : "==== RESULT NO STATE";
         {
             const std::scoped_lock hold(attempt->lock);
             attempt->outcome = outcome;
             attempt->read = current;
+            attempt->lines.emplace_back(line);
         }
         switch (outcome) {
         case JoinTransactionAbort::None: {
-            Log::Info("==== RESULT CAN JOIN");
             Dictionary joined = current;
-            joined["blackInfo"] = own.ToDictionary();
+            joined["blackInfo"] = ownRecord;
             joined["state"] = static_cast<int>(GameMatch::State::Joined);
             return TransactionResult::Commit(std::move(joined));
         }
         case JoinTransactionAbort::Error:
-            Log::Info(current.contains("state") ? "==== RESULT STATE != CREATED" : "==== RESULT NO STATE");
             return TransactionResult::Abort();
         case JoinTransactionAbort::Null:
             break;
         }
-        Log::Info("==== RESULT NULL");
         return TransactionResult::Commit(nullptr);
     };
     auto ended = Posting([this, attempt, matchId, type, own, node = *node, report = std::move(report)](
                              const Completion& done, bool committed, const DataSnapshot&) mutable {
-        Log::Info("==== CONTINUE WITH");
         JoinTransactionAbort outcome;
         Dictionary read;
         {
             const std::scoped_lock hold(attempt->lock);
             outcome = attempt->outcome;
             read = attempt->read;
+            for (const std::string& line : attempt->lines)
+                Log::Info(line);
         }
+        Log::Info("==== CONTINUE WITH");
         if (!done.Succeeded() || !committed) {
             if (outcome == JoinTransactionAbort::Error) {
                 Log::Info("==== RESULT CONTINUE - ERROR");
