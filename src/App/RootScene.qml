@@ -23,6 +23,8 @@ Item {
     AdsController {}
     AuthenticationController {}
     PlayersController {}
+    MultiplayerController {}
+    MultiplayerFEN {}
     LevelsOnlineController {}
     ChallengeManager {}
     ChallengeLeaderboard {}

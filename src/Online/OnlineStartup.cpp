@@ -1,5 +1,6 @@
 #include "Online/OnlineStartup.h"
 
+#include "Online/Multiplayer/MultiplayerController.h"
 #include "Online/User/AuthenticationController.h"
 #include "Online/User/PlayersController.h"
 
@@ -13,4 +14,22 @@ void OnlineStartup::AddFriendsListener()
 {
     if (PlayersController::Controller)
         PlayersController::Controller->AddFriendsListener();
+}
+
+void OnlineStartup::AddTriggerToOnlineMatches()
+{
+    if (MultiplayerController::Controller)
+        MultiplayerController::Controller->AddTriggerToOnlineMatches();
+}
+
+void OnlineStartup::ManagePrivateOnlineMatches()
+{
+    if (MultiplayerController::Controller)
+        MultiplayerController::Controller->ManagePrivateOnlineMatches();
+}
+
+void OnlineStartup::ManageOutOfTimeMatches()
+{
+    if (MultiplayerController::Controller)
+        MultiplayerController::Controller->ManageOutOfTimeMatches();
 }

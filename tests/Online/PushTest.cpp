@@ -202,24 +202,14 @@ TEST_F(Push, AnIdentifierThatTheServiceReplacesReachesTheDirectoryToo)
     ASSERT_TRUE(WaitUntil([&] { return DirectoryToken() == "renewed"; }));
 }
 
-TEST_F(Push, ANotificationFromThisDeviceReachesTheOpponentsPhoneInItsLanguage)
+TEST_F(Push, EachNotificationFromThisDeviceReachesTheOpponentsPhoneInItsLanguage)
 {
     OtherPhone other(server_.Url());
     SignIn();
-    Profile().SetUsername("Ana");
-
-    GameMatch match;
-    match.state = GameMatch::State::Started;
-    match.whiteInfo = Profile().GetPlayerInfo();
-    match.blackInfo = PlayerInfo{.userAuthId = other.uid, .userToken = other.device, .name = "Bea"};
-    PushSender::SendNotification(match);
-    ASSERT_TRUE(WaitUntil([&] { return other.notifier.shown.size() == 1; }));
-
-    match.state = GameMatch::State::Finish;
-    PushSender::SendNotification(match);
-    PushSender::SendFriendNotification(other.device, other.uid);
-    Profile().AddFriend({.userAuthId = other.uid, .name = "Bea"});
-    PushSender::SendFriendNotification(other.device, other.uid);
+    PushSender sender;
+    using Kind = MatchPushes::Kind;
+    for (const Kind kind : {Kind::YourTurn, Kind::MatchFinished, Kind::Rematch, Kind::Friend})
+        sender.Send(kind, "Ana", other.device);
     ASSERT_TRUE(WaitUntil([&] { return other.notifier.shown.size() == 4; }));
 
     using Shown = std::pair<QString, QString>;
@@ -231,16 +221,11 @@ TEST_F(Push, ANotificationFromThisDeviceReachesTheOpponentsPhoneInItsLanguage)
     EXPECT_TRUE(notifier.shown.empty());
 }
 
-TEST_F(Push, NothingIsSentToAnOpponentWithoutAnIdentifier)
+TEST_F(Push, NothingIsSentWithoutAnIdentifier)
 {
     OtherPhone other(server_.Url());
     SignIn();
-    GameMatch match;
-    match.whiteInfo = Profile().GetPlayerInfo();
-    PushSender::SendNotification(match);
-    match.blackInfo = PlayerInfo{.userAuthId = other.uid, .name = "Bea"};
-    PushSender::SendNotification(match);
-    PushSender::SendFriendNotification({}, other.uid);
+    PushSender().Send(MatchPushes::Kind::YourTurn, "Ana", {});
     Pass(500ms);
     EXPECT_TRUE(other.notifier.shown.empty());
 }

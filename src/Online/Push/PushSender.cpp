@@ -3,7 +3,6 @@
 #include "Foundation/Log.h"
 #include "Localization/LocalizationManager.h"
 #include "Platform/Cloud/Cloud.h"
-#include "PlayerInfo/PlayerInfoController.h"
 
 namespace {
 
@@ -33,29 +32,18 @@ void Post(const Dictionary& payload, bool logsResult)
 
 } // namespace
 
-namespace PushSender {
-
-void SendNotification(const GameMatch& gameMatch)
+void PushSender::Send(Kind kind, const QString& senderName, const QString& receiverToken)
 {
-    const PlayerInfoController& profile = *PlayerInfoController::Controller;
-    const PlayerInfo* enemy = gameMatch.GetEnemyInfo(profile.GetUserAuthId());
-    if (!enemy || enemy->userToken.isEmpty())
+    if (receiverToken.isEmpty())
         return;
-    const QString name = profile.GetPlayerInfo().name;
-    Post(gameMatch.IsFinished() ? LocalizationManager::GetNotificationEndGameDict(name, enemy->userToken)
-                                : LocalizationManager::GetNotificationDict(name, enemy->userToken),
-         true);
+    switch (kind) {
+    case Kind::YourTurn:
+        return Post(LocalizationManager::GetNotificationDict(senderName, receiverToken), true);
+    case Kind::MatchFinished:
+        return Post(LocalizationManager::GetNotificationEndGameDict(senderName, receiverToken), true);
+    case Kind::Friend:
+        return Post(LocalizationManager::GetNotificationFriendDict(senderName, receiverToken), false);
+    case Kind::Rematch:
+        return Post(LocalizationManager::GetNotificationRematchDict(senderName, receiverToken), false);
+    }
 }
-
-void SendFriendNotification(const QString& friendToken, const QString& userAuthId)
-{
-    if (friendToken.isEmpty())
-        return;
-    const PlayerInfoController& profile = *PlayerInfoController::Controller;
-    const QString name = profile.GetPlayerInfo().name;
-    Post(profile.IsFriend(userAuthId) ? LocalizationManager::GetNotificationFriendDict(name, friendToken)
-                                      : LocalizationManager::GetNotificationRematchDict(name, friendToken),
-         false);
-}
-
-} // namespace PushSender

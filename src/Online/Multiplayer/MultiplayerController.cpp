@@ -1,0 +1,760 @@
+#include "Online/Multiplayer/MultiplayerController.h"
+
+#include "ChessCore/Fen.h"
+#include "Foundation/Log.h"
+#include "Platform/Cloud/Cloud.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "PlayerInfo/Records/RecordError.h"
+#include "Shell/Base/GameController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QRegularExpression>
+
+#include <mutex>
+
+namespace {
+
+constexpr std::array kTypes = {GameMatch::Type::Classic, GameMatch::Type::Random, GameMatch::Type::Unfair};
+
+std::string Key(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+PlayerInfoController& Profile()
+{
+    return *PlayerInfoController::Controller;
+}
+
+QString OwnId()
+{
+    return PlayerInfoController::Controller ? Profile().GetUserAuthId() : QString();
+}
+
+bool IsKnownType(GameMatch::Type type)
+{
+    return std::ranges::find(kTypes, type) != kTypes.end();
+}
+
+bool HoldsPlayer(const Dictionary& info, const QString& userAuthId)
+{
+    const auto id = info.is_object() ? info.find("userAuthId") : info.end();
+    return id != info.end() && id->is_string() && Text(id->get<std::string>()) == userAuthId;
+}
+
+/// What the last run of a join's transaction decided, for the main thread once it has ended.
+struct JoinAttempt {
+    std::mutex lock;
+    MultiplayerController::JoinTransactionAbort outcome = MultiplayerController::JoinTransactionAbort::None;
+    Dictionary read;
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+void MultiplayerController::OnFirstStart()
+{
+    if (!Controller)
+        Controller = this;
+    if (!Cloud::IsStarted())
+        return;
+    for (const GameMatch::Type type : kTypes)
+        DatabaseReferenceQueue(type).KeepSynced(true);
+}
+
+Dictionary MultiplayerController::QueueMatch::ToDictionary() const
+{
+    return {{"creatorId", Key(creatorId)}, {"type", static_cast<int>(matchType)}, {"timestamp", timestamp}};
+}
+
+std::optional<MultiplayerController::QueueMatch>
+MultiplayerController::QueueMatch::FromDictionary(const QString& matchId, const Dictionary& dict)
+{
+    if (!dict.is_object())
+        return std::nullopt;
+    QueueMatch entry{.matchId = matchId, .creatorId = {}, .matchType = GameMatch::Type::Classic, .timestamp = 0};
+    if (const auto creator = dict.find("creatorId"); creator != dict.end())
+        entry.creatorId = creator->is_string() ? Text(creator->get<std::string>()) : Text(creator->dump());
+    if (const auto type = dict.find("type"); type != dict.end() && type->is_number_integer())
+        entry.matchType = static_cast<GameMatch::Type>(type->get<int>());
+    if (const auto time = dict.find("timestamp"); time != dict.end() && time->is_number_integer())
+        entry.timestamp = time->get<qint64>();
+    return entry;
+}
+
+QString MultiplayerController::MatchesLocation(GameMatch::Type type)
+{
+    return QString("%1-%2").arg(MatchesLocationKey).arg(static_cast<int>(type));
+}
+
+QString MultiplayerController::QueuesLocation(GameMatch::Type type)
+{
+    return QString("%1-%2").arg(QueuesLocationKey).arg(static_cast<int>(type));
+}
+
+::DatabaseReference MultiplayerController::DatabaseReference(GameMatch::Type type)
+{
+    return Cloud::Root().Child(Key(MatchesLocation(type)));
+}
+
+::DatabaseReference MultiplayerController::DatabaseReferenceQueue(GameMatch::Type type)
+{
+    return Cloud::Root().Child(Key(QueuesLocation(type)));
+}
+
+::DatabaseReference MultiplayerController::DatabasePrivateReference()
+{
+    return Cloud::Root().Child(PrivateLocationKey);
+}
+
+::DatabaseReference MultiplayerController::DatabasePrivateReference(const QString& joinerId)
+{
+    return DatabasePrivateReference().Child(Key(joinerId));
+}
+
+QString MultiplayerController::GetMatchKey(GameMatch::Type matchType) const
+{
+    return Cloud::IsStarted() && IsKnownType(matchType) ? Text(DatabaseReference(matchType).NewKey()) : QString();
+}
+
+QString MultiplayerController::GetMatchKey(const QString& joinerId) const
+{
+    if (!Cloud::IsStarted() || joinerId.isEmpty())
+        return {};
+    try {
+        return Text(DatabasePrivateReference(joinerId).NewKey());
+    } catch (const PathError& error) {
+        Log::Warning(std::string("No player can be at that id: ") + error.what());
+        return {};
+    }
+}
+
+std::optional<::DatabaseReference> MultiplayerController::MatchNode(const QString& matchId, const QString& joinerId,
+                                                                    bool isPrivate, GameMatch::Type matchType)
+{
+    if (!Cloud::IsStarted() || matchId.isEmpty() || (isPrivate && joinerId.isEmpty()) ||
+        (!isPrivate && !IsKnownType(matchType)))
+        return std::nullopt;
+    try {
+        return (isPrivate ? DatabasePrivateReference(joinerId) : DatabaseReference(matchType)).Child(Key(matchId));
+    } catch (const PathError& error) {
+        Log::Warning(std::string("No match can be at that id: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+bool MultiplayerController::IsPlayableFEN(const QString& fen)
+{
+    try {
+        Fen::Parse(fen.toStdString());
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("A start position is refused: ") + error.what());
+        return false;
+    }
+}
+
+void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRef, const QString& matchId,
+                                        const QString& joinerId, const GameMatchData& gameMatchData, bool isPrivate,
+                                        GameMatch::Type matchType, Done callback)
+{
+    auto answer = Posting(std::move(callback));
+    if (!Cloud::IsStarted() || matchId.isEmpty())
+        return answer(false);
+    const QString ownId = OwnId();
+    auto written = Posting(
+        [this, answer, matchId, joinerId, isPrivate, matchType,
+         token = gameMatchData.blackInfo ? gameMatchData.blackInfo->userToken : QString()](const Completion& done) {
+            if (!done.Succeeded()) {
+                Log::Warning("A new match is not written: " + done.error.toStdString());
+                WithdrawMatch(matchId, joinerId, isPrivate, matchType);
+                return answer(false);
+            }
+            answer(true);
+            AddListenerJoinerValueChanged(matchId, joinerId, isPrivate, matchType);
+            AddListenerCurrentMoveValueChanged(matchId, joinerId, isPrivate, matchType);
+            if (isPrivate)
+                SendFriendNotification(token, joinerId);
+        });
+    // Kept before the write, so that a kill before its answer leaves a match that the listeners settle at start.
+    if (!Profile().HasOnlineMatch(matchId)) {
+        GameMatchPtr pending = GameMatch::FromData(matchId, gameMatchData);
+        pending->type = matchType;
+        Profile().SaveOnlineMatch(pending, {}, isPrivate);
+    }
+    try {
+        ::DatabaseReference node = matchesListRef.Child(Key(matchId));
+        if (isPrivate)
+            return node.SetValue(gameMatchData.ToDictionary(), written);
+        // One write for both, so that a match never waits where no searcher can find it.
+        const QueueMatch entry{matchId, ownId, matchType, gameMatchData.currentMove.timestamp};
+        Cloud::Root().UpdateChildren(
+            {{node.GetPath().ToString(), gameMatchData.ToDictionary()},
+             {DatabaseReferenceQueue(matchType).Child(Key(matchId)).GetPath().ToString(), entry.ToDictionary()}},
+            written);
+    } catch (const PathError& error) {
+        Log::Warning(std::string("No match can be at that id: ") + error.what());
+        answer(false);
+    }
+}
+
+void MultiplayerController::WithdrawMatch(const QString& matchId, const QString& joinerId, bool isPrivate,
+                                          GameMatch::Type matchType)
+{
+    auto node = MatchNode(matchId, joinerId, isPrivate, matchType);
+    if (!node)
+        return Profile().RemoveOnlineMatch(matchId);
+    // The write may have landed with its answer lost. Taking it back leaves the move on neither side; when even that
+    // fails, the listeners tell which it is. The match goes before its entry, which may go only once no one can join.
+    node->Remove(Posting([this, matchId, joinerId, isPrivate, matchType](const Completion& done) {
+        if (!done.Succeeded()) {
+            AddListenerJoinerValueChanged(matchId, joinerId, isPrivate, matchType);
+            AddListenerCurrentMoveValueChanged(matchId, joinerId, isPrivate, matchType);
+            return;
+        }
+        if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId); stored && IsUnconfirmed(*stored))
+            Profile().RemoveOnlineMatch(matchId);
+    }));
+    if (!isPrivate)
+        RemoveQueueMatch(matchId, matchType);
+}
+
+void MultiplayerController::CreateQueueMatch(const QString& matchId, const QString& creatorId, GameMatch::Type type,
+                                             qint64 timestamp)
+{
+    if (!Cloud::IsStarted())
+        return;
+    try {
+        DatabaseReferenceQueue(type)
+            .Child(Key(matchId))
+            .SetValue(QueueMatch{matchId, creatorId, type, timestamp}.ToDictionary());
+    } catch (const PathError& error) {
+        Log::Warning(std::string("No queue entry can be at that id: ") + error.what());
+    }
+}
+
+void MultiplayerController::RemoveQueueMatch(const QString& matchId, GameMatch::Type type)
+{
+    if (!Cloud::IsStarted())
+        return;
+    try {
+        DatabaseReferenceQueue(type).Child(Key(matchId)).Remove();
+    } catch (const PathError&) {
+    }
+}
+
+void MultiplayerController::FindQueueMatch(const QString& userId, GameMatch::Type matchType, Found callback)
+{
+    auto answer = Posting(std::move(callback));
+    if (!Cloud::IsStarted() || !IsKnownType(matchType))
+        return answer(nullptr, false, false);
+    Protocol::Query byTime;
+    byTime.orderBy = "timestamp";
+    DatabaseReferenceQueue(matchType).GetValue(
+        byTime, Posting([this, answer, userId, matchType](const Completion& done, const DataSnapshot& got) {
+            if (!done.Succeeded())
+                return answer(nullptr, false, false);
+            if (got.value.is_object()) {
+                for (const auto& [key, value] : got.value.items()) {
+                    const auto entry = QueueMatch::FromDictionary(Text(key), value);
+                    if (entry && entry->creatorId == userId)
+                        continue;
+                    auto relay = [answer](const GameMatchPtr& match, bool failed) {
+                        if (failed)
+                            answer(nullptr, false, false);
+                        else
+                            answer(match, true, true);
+                    };
+                    JoinQueueMatchReporting(Text(key), matchType, relay);
+                    return;
+                }
+            }
+            answer(nullptr, true, false);
+        }));
+}
+
+MultiplayerController::JoinTransactionAbort MultiplayerController::JoinOutcome(const Dictionary& current)
+{
+    if (!current.is_object())
+        return JoinTransactionAbort::Null;
+    const auto state = current.find("state");
+    if (state == current.end())
+        return JoinTransactionAbort::Error;
+    return state->is_number_integer() && state->get<int>() == static_cast<int>(GameMatch::State::Created)
+               ? JoinTransactionAbort::None
+               : JoinTransactionAbort::Error;
+}
+
+void MultiplayerController::JoinQueueMatch(const QString& matchId, GameMatch::Type type, Joined callback)
+{
+    JoinQueueMatchReporting(matchId, type,
+                            [callback = std::move(callback)](const GameMatchPtr& match, bool) { callback(match); });
+}
+
+void MultiplayerController::JoinQueueMatchReporting(const QString& matchId, GameMatch::Type type, JoinReport report)
+{
+    Log::Info("==== START JOIN");
+    auto node = MatchNode(matchId, {}, false, type);
+    if (!node)
+        return Posting(std::move(report))(nullptr, true);
+    const PlayerInfo own = Profile().GetPlayerInfo();
+    auto attempt = std::make_shared<JoinAttempt>();
+    // Runs on a worker thread: it leaves its log lines to the main thread.
+    auto function = [attempt, ownRecord = own.ToDictionary()](const Dictionary& current) {
+        const JoinTransactionAbort outcome = JoinOutcome(current);
+        const char* line = outcome == JoinTransactionAbort::None   ? "==== RESULT CAN JOIN"
+                           : outcome == JoinTransactionAbort::Null ? "==== RESULT NULL"
+                           : current.contains("state")             ? "==== RESULT STATE != CREATED"
+                                                                   : "==== RESULT NO STATE";
+        {
+            const std::scoped_lock hold(attempt->lock);
+            attempt->outcome = outcome;
+            attempt->read = current;
+            attempt->lines.emplace_back(line);
+        }
+        switch (outcome) {
+        case JoinTransactionAbort::None: {
+            Dictionary joined = current;
+            joined["blackInfo"] = ownRecord;
+            joined["state"] = static_cast<int>(GameMatch::State::Joined);
+            return TransactionResult::Commit(std::move(joined));
+        }
+        case JoinTransactionAbort::Error:
+            return TransactionResult::Abort();
+        case JoinTransactionAbort::Null:
+            break;
+        }
+        return TransactionResult::Commit(nullptr);
+    };
+    auto ended = Posting([this, attempt, matchId, type, own, node = *node, report = std::move(report)](
+                             const Completion& done, bool committed, const DataSnapshot&) mutable {
+        JoinTransactionAbort outcome;
+        Dictionary read;
+        {
+            const std::scoped_lock hold(attempt->lock);
+            outcome = attempt->outcome;
+            read = attempt->read;
+            for (const std::string& line : attempt->lines)
+                Log::Info(line);
+        }
+        Log::Info("==== CONTINUE WITH");
+        if (!done.Succeeded() || !committed) {
+            if (outcome == JoinTransactionAbort::Error) {
+                Log::Info("==== RESULT CONTINUE - ERROR");
+                RemoveQueueMatch(matchId, type);
+                return report(nullptr, false);
+            }
+            // The answer may be lost while the join stands: only the server can say which.
+            Log::Warning("A join did not end: " + done.error.toStdString());
+            return node.GetValue(
+                Posting([this, matchId, type, own, report](const Completion& again, const DataSnapshot& got) {
+                    if (again.Succeeded() && got.value.is_object() && got.value.contains("blackInfo") &&
+                        HoldsPlayer(got.value["blackInfo"], own.userAuthId))
+                        return TakeJoinedMatch(matchId, type, got.value, own, report);
+                    report(nullptr, true);
+                }));
+        }
+        RemoveQueueMatch(matchId, type);
+        if (outcome != JoinTransactionAbort::None) {
+            Log::Info("==== RESULT NULL - FIND MATCH AGAIN");
+            return report(nullptr, false);
+        }
+        Log::Info("==== RESULT CONTINUE - JOINING");
+        TakeJoinedMatch(matchId, type, read, own, report);
+    });
+    node->RunTransaction(std::move(function), std::move(ended));
+}
+
+void MultiplayerController::TakeJoinedMatch(const QString& matchId, GameMatch::Type type, const Dictionary& read,
+                                            const PlayerInfo& own, const JoinReport& report)
+{
+    GameMatchPtr match;
+    try {
+        match = GameMatch::FromData(matchId, GameMatchData::FromDictionary(read));
+    } catch (const RecordError& error) {
+        Log::Warning("A joined match is skipped: " + std::string(error.what()));
+    }
+    if (!match || !IsPlayableFEN(match->orgFEN)) {
+        // No one can play it: removed, its creator hears that it has ended.
+        if (auto node = MatchNode(matchId, {}, false, type))
+            node->Remove();
+        return report(nullptr, false);
+    }
+    match->type = type;
+    match->blackInfo = own;
+    // Stored before its listener hears it, which would take an unknown match for one deleted here.
+    Profile().SaveOnlineMatch(match, {}, false);
+    AddListenerCurrentMoveValueChanged(matchId, own.userAuthId, false, type);
+    report(match, false);
+}
+
+void MultiplayerController::SaveStored(const GameMatchPtr& stored)
+{
+    Profile().SaveOnlineMatch(stored, stored->xmlGame, stored->isPrivate);
+}
+
+void MultiplayerController::UploadMove(const ::DatabaseReference& matchesListRef, const QString& matchId,
+                                       const MovePack& movePack, Done callback, bool)
+{
+    auto answer = Posting(std::move(callback));
+    if (!Cloud::IsStarted())
+        return answer(false);
+    try {
+        matchesListRef.Child(Key(matchId))
+            .Child("currentMove")
+            .UpdateChildren(movePack.ToDictionary(), Posting([this, answer, matchId, movePack](const Completion& done) {
+                                if (!done.Succeeded())
+                                    return answer(false);
+                                if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId)) {
+                                    // A move that ends the game tells the opponent so.
+                                    GameMatch told = *stored;
+                                    if (movePack.result != GameMatch::Result::None)
+                                        told.state = GameMatch::State::Finish;
+                                    SendNotification(told);
+                                }
+                                answer(true);
+                            }));
+    } catch (const PathError& error) {
+        Log::Warning(std::string("No match can be at that id: ") + error.what());
+        answer(false);
+    }
+}
+
+void MultiplayerController::FinishMatch(const ::DatabaseReference& matchesListRef, const QString& matchId,
+                                        Done callback)
+{
+    auto answer = callback ? Posting(std::move(callback)) : Done();
+    if (!Cloud::IsStarted()) {
+        if (answer)
+            answer(false);
+        return;
+    }
+    try {
+        matchesListRef.Child(Key(matchId))
+            .Child("state")
+            .SetValue(static_cast<int>(GameMatch::State::Finish), [answer](const Completion& done) {
+                if (answer)
+                    answer(done.Succeeded());
+            });
+    } catch (const PathError&) {
+        if (answer)
+            answer(false);
+    }
+}
+
+void MultiplayerController::DeleteMatch(const ::DatabaseReference& matchesListRef, const QString& matchId)
+{
+    if (!Cloud::IsStarted())
+        return;
+    try {
+        matchesListRef.Child(Key(matchId)).Remove();
+    } catch (const PathError&) {
+    }
+}
+
+void MultiplayerController::DeleteOnlineMatch(const GameMatch& gameMatchOnline)
+{
+    const QString joinerId = gameMatchOnline.blackInfo ? gameMatchOnline.blackInfo->userAuthId : QString();
+    if (auto node = MatchNode(gameMatchOnline.matchId, joinerId, gameMatchOnline.isPrivate, gameMatchOnline.type))
+        node->Remove();
+}
+
+void MultiplayerController::DeleteGameMatch(const GameMatch& gameMatch)
+{
+    if (!Cloud::IsStarted() || gameMatch.matchId.isEmpty())
+        return;
+    try {
+        Cloud::Root().Child(MatchesLocationKey).Child(Key(gameMatch.matchId)).Remove();
+    } catch (const PathError&) {
+    }
+}
+
+void MultiplayerController::ManageDeleteGameMatch(const GameMatch& gameMatch)
+{
+    if (gameMatch.IsPlayerTurn(OwnId()) || gameMatch.state == GameMatch::State::Resign)
+        DeleteGameMatch(gameMatch);
+}
+
+void MultiplayerController::Attach(::DatabaseReference node, ::DatabaseReference::Listener handler)
+{
+    const std::string path = node.GetPath().ToString();
+    if (listeners_.contains(path))
+        return;
+    listeners_.emplace(path, node.AddValueListener(Posting(std::move(handler))));
+}
+
+void MultiplayerController::AddListenerJoinerValueChanged(const QString& matchId, const QString& joinerId,
+                                                          bool isPrivate, GameMatch::Type matchType)
+{
+    const auto node = MatchNode(matchId, joinerId, isPrivate, matchType);
+    if (!node)
+        return;
+    if (isPrivate)
+        Log::Info("ADD LISTENER => PRIVATE JOINER");
+    static constexpr std::array kLines = {"JOINER: EN MODIFIED", "JOINER: ES MODIFIED", "JOINER: FR MODIFIED"};
+    const char* line = isPrivate ? "JOINER: PRIVATE MODIFIED" : kLines[static_cast<int>(matchType)];
+    Attach(node->Child("blackInfo"), [this, line, matchId](const DatabaseEvent& event) {
+        Log::Info(line);
+        UpdateJoiner(event, matchId);
+    });
+}
+
+void MultiplayerController::AddListenerCurrentMoveValueChanged(const QString& matchId, const QString& joinerId,
+                                                               bool isPrivate, GameMatch::Type matchType)
+{
+    const auto node = MatchNode(matchId, joinerId, isPrivate, matchType);
+    if (!node)
+        return;
+    static constexpr std::array kLines = {"MOVE: CLASSIC MODIFIED", "MOVE: RANDOM MODIFIED", "MOVE: UNFAIR MODIFIED"};
+    const char* line = isPrivate ? "MOVE: PRIVATE MODIFIED" : kLines[static_cast<int>(matchType)];
+    const GameMatch::Type heardType = isPrivate ? GameMatch::Type::Classic : matchType;
+    Attach(node->Child("currentMove"), [this, line, matchId, isPrivate, heardType](const DatabaseEvent& event) {
+        Log::Info(line);
+        UpdateCurrentMove(event, matchId, isPrivate, heardType);
+    });
+    // An agreed draw changes only the state.
+    Attach(node->Child("state"), [this, matchId](const DatabaseEvent& event) { UpdateState(event, matchId); });
+}
+
+void MultiplayerController::AddTriggerToOnlineMatches()
+{
+    if (!PlayerInfoController::Controller)
+        return;
+    for (const auto& [matchId, match] : Profile().GetOnlineMatches()) {
+        if (match->IsCompleted())
+            continue;
+        if (match->HasJoiner()) {
+            AddListenerCurrentMoveValueChanged(matchId, match->blackInfo->userAuthId, match->isPrivate, match->type);
+        } else {
+            AddListenerJoinerValueChanged(matchId, {}, false, match->type);
+            AddListenerCurrentMoveValueChanged(matchId, {}, false, match->type);
+        }
+    }
+}
+
+void MultiplayerController::ManagePrivateOnlineMatches()
+{
+    if (!PlayerInfoController::Controller)
+        return;
+    for (const auto& [matchId, match] : Profile().GetOnlineMatches()) {
+        if (match->isPrivate && !match->IsFinished() && match->blackInfo)
+            AddListenerCurrentMoveValueChanged(matchId, match->blackInfo->userAuthId, true, match->type);
+    }
+    const QString ownId = OwnId();
+    if (ownId.isEmpty() || !Cloud::IsStarted())
+        return;
+    try {
+        ::DatabaseReference invitations = DatabasePrivateReference(ownId);
+        const std::string path = invitations.GetPath().ToString();
+        if (!listeners_.contains(path))
+            listeners_.emplace(path, invitations.AddChildAddedListener(Posting(
+                                         [this](const DatabaseEvent& event) { Handle_PrivateMatch_Added(event); })));
+    } catch (const PathError& error) {
+        Log::Warning(std::string("No invitations can be at that id: ") + error.what());
+    }
+}
+
+void MultiplayerController::UpdateJoiner(const DatabaseEvent& event, const QString& matchId)
+{
+    if (event.error || !event.snapshot || !event.snapshot->Exists())
+        return;
+    const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+    if (!stored || stored->HasJoiner())
+        return;
+    try {
+        stored->AddBlackInfo(event.snapshot->value);
+    } catch (const RecordError& error) {
+        Log::Warning("A joiner is skipped: " + std::string(error.what()));
+        return;
+    }
+    SaveStored(stored);
+}
+
+bool MultiplayerController::ApplyMovePack(GameMatch& stored, const MovePack& pack)
+{
+    const MovePack current = stored.GetGameMatchData().currentMove;
+    MovePack timeless = pack;
+    timeless.timestamp = current.timestamp;
+    if (timeless == current) {
+        // The same move again, perhaps the own one back with the server's time.
+        if (pack.timestamp == stored.timestamp)
+            return false;
+        stored.timestamp = pack.timestamp;
+        return true;
+    }
+    if (pack.color == stored.currentColor)
+        return false;
+    static const QRegularExpression moveText("^[a-h][1-8] [a-h][1-8]( [0-9]+)?$");
+    if (!moveText.match(pack.move).hasMatch())
+        return false;
+    stored.timestamp = pack.timestamp;
+    stored.SetCurrentMove(pack);
+    return true;
+}
+
+void MultiplayerController::UpdateCurrentMove(const DatabaseEvent& event, const QString& matchId, bool isPrivate,
+                                              GameMatch::Type matchType)
+{
+    if (event.error || !event.snapshot)
+        return;
+    heard_.insert(matchId);
+    if (!event.snapshot->Exists()) {
+        ManageDeletedMatch(matchId);
+        JudgeOutOfTime(matchId);
+        return;
+    }
+    const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+    if (!stored) {
+        if (!isPrivate) {
+            Log::Info("Results_Changed: gameMatch not found locally");
+            DeleteMatch(DatabaseReference(matchType), matchId);
+        }
+        return;
+    }
+    std::optional<MovePack> pack;
+    try {
+        pack = MovePack::FromDictionary(event.snapshot->value);
+    } catch (const RecordError& error) {
+        Log::Warning("A move is skipped: " + std::string(error.what()));
+    }
+    if (pack && ApplyMovePack(*stored, *pack)) {
+        SaveStored(stored);
+        if (stored->IsFinished()) {
+            auto node = MatchNode(matchId, stored->blackInfo ? stored->blackInfo->userAuthId : QString(),
+                                  stored->isPrivate, stored->type);
+            if (node && stored->IsPlayerTurn(OwnId()))
+                node->Remove();
+            else if (node)
+                FinishMatch(node->Parent(), matchId);
+        }
+        DidUpdateGameMatch.Raise(stored);
+    }
+    JudgeOutOfTime(matchId);
+}
+
+void MultiplayerController::UpdateState(const DatabaseEvent& event, const QString& matchId)
+{
+    if (event.error || !event.snapshot || !event.snapshot->value.is_number_integer() ||
+        event.snapshot->value.get<int>() != static_cast<int>(GameMatch::State::Finish))
+        return;
+    const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+    if (!stored || stored->IsCompleted())
+        return;
+    // Finish on a move that offers a draw and ends nothing is the offer accepted.
+    if (stored->offerDraw && stored->result == GameMatch::Result::None) {
+        stored->result = GameMatch::Result::Draw;
+        stored->offerDraw = false;
+    } else if (stored->result == GameMatch::Result::None) {
+        return;
+    }
+    stored->state = GameMatch::State::Finish;
+    SaveStored(stored);
+    DidUpdateGameMatch.Raise(stored);
+}
+
+bool MultiplayerController::IsUnconfirmed(const GameMatch& gameMatch)
+{
+    return gameMatch.xmlGame.empty() && !gameMatch.complete && gameMatch.whiteInfo.userAuthId == OwnId();
+}
+
+void MultiplayerController::ManageDeletedMatch(const QString& matchId)
+{
+    const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+    if (!stored || stored->complete || stored->IsCompleted())
+        return;
+    if (IsUnconfirmed(*stored)) {
+        // Its creation never reached the server.
+        Profile().RemoveOnlineMatch(matchId);
+        return;
+    }
+    if (stored->result != GameMatch::Result::None) {
+        // The last move ended the game; the removal only tidies up after it.
+        stored->state = GameMatch::State::Finish;
+    } else {
+        stored->state = GameMatch::State::Resign;
+        stored->timestamp = DateHelper::Timestamp();
+    }
+    SaveStored(stored);
+}
+
+void MultiplayerController::Handle_PrivateMatch_Added(const DatabaseEvent& event)
+{
+    Log::Info("ADD - PRIVATE MATCH");
+    if (event.error || !event.snapshot || !event.snapshot->Exists())
+        return;
+    const Dictionary& value = event.snapshot->value;
+    if (!value.is_object() || !value.contains("blackInfo") || !value.contains("state") ||
+        value["state"] != static_cast<int>(GameMatch::State::Joined))
+        return;
+    const QString matchId = Text(event.snapshot->key);
+    if (Profile().HasOnlineMatch(matchId))
+        return;
+    GameMatchPtr match;
+    try {
+        match = GameMatch::FromData(matchId, GameMatchData::FromDictionary(value));
+    } catch (const RecordError& error) {
+        Log::Warning("An invitation is skipped: " + std::string(error.what()));
+        return;
+    }
+    if (!IsPlayableFEN(match->orgFEN))
+        return;
+    match->blackInfo = Profile().GetPlayerInfo();
+    match->type = GameMatch::Type::Classic;
+    Profile().SaveOnlineMatch(match, {}, true);
+    AddListenerCurrentMoveValueChanged(matchId, OwnId(), true, GameMatch::Type::Classic);
+}
+
+void MultiplayerController::ManageOutOfTimeMatches()
+{
+    if (!PlayerInfoController::Controller)
+        return;
+    // Resigning changes the dictionary, so the walk is over a copy.
+    std::vector<QString> ids;
+    for (const auto& [matchId, match] : Profile().GetOnlineMatches())
+        ids.push_back(matchId);
+    for (const QString& matchId : ids) {
+        awaitingSweep_.insert(matchId);
+        JudgeOutOfTime(matchId);
+    }
+}
+
+void MultiplayerController::JudgeOutOfTime(const QString& matchId)
+{
+    if (!awaitingSweep_.contains(matchId))
+        return;
+    const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+    // A match in play is judged by its time as its listener last told it, never by an older one.
+    if (stored && !stored->IsCompleted() && !heard_.contains(matchId))
+        return;
+    awaitingSweep_.remove(matchId);
+    // A game that its last move ended is counted by its screen, not resigned.
+    if (!stored || stored->IsFinished() || stored->result != GameMatch::Result::None)
+        return;
+    if (!stored->IsOutOfTime(GameController::Controller ? GameController::Controller->onlineHoursLimit : 24))
+        return;
+    Profile().ResignAndCompleteOnlineMatch(*stored);
+    DeleteGameMatch(*stored);
+}
+
+void MultiplayerController::SendNotification(const GameMatch& gameMatch)
+{
+    const PlayerInfo* enemy = gameMatch.GetEnemyInfo(OwnId());
+    if (!enemy || enemy->userToken.isEmpty() || !Pushes)
+        return;
+    Pushes->Send(gameMatch.IsFinished() ? MatchPushes::Kind::MatchFinished : MatchPushes::Kind::YourTurn,
+                 Profile().GetPlayerInfo().name, enemy->userToken);
+}
+
+void MultiplayerController::SendFriendNotification(const QString& friendToken, const QString& userAuthId)
+{
+    if (friendToken.isEmpty() || !Pushes)
+        return;
+    Pushes->Send(Profile().IsFriend(userAuthId) ? MatchPushes::Kind::Friend : MatchPushes::Kind::Rematch,
+                 Profile().GetPlayerInfo().name, friendToken);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Foundation/Event.h"
+#include "Platform/Cloud/CloudDatabase.h"
+#include "Platform/Scene/Component.h"
+#include "PlayerInfo/Gameplay/GameMatch.h"
+
+#include <QPointer>
+#include <QSet>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+/// The pushes that follow a move and an invitation; the push service fills this in. Until it does, none go out.
+class MatchPushes {
+public:
+    enum class Kind { YourTurn, MatchFinished, Friend, Rematch };
+
+    virtual ~MatchPushes() = default;
+    virtual void Send(Kind kind, const QString& senderName, const QString& receiverToken) = 0;
+};
+
+/// The online match service: the only reader and writer of the matches in the online database. It creates and
+/// joins matches, uploads moves, listens to every active match of the player and resigns those that waited too long.
+///
+/// Callbacks run on the main thread, never inside the call.
+class MultiplayerController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr const char* MatchesLocationKey = "multiplayer/matches";
+    static constexpr const char* QueuesLocationKey = "multiplayer/queue";
+    static constexpr const char* PrivateLocationKey = "multiplayer/private";
+
+    static inline QPointer<MultiplayerController> Controller;
+    static inline MatchPushes* Pushes = nullptr;
+
+    /// Raised after an arrived move, or the end of the match, has been stored.
+    static inline Event<GameMatchPtr> DidUpdateGameMatch;
+
+    enum class JoinTransactionAbort { None, Null, Error };
+
+    struct QueueMatch {
+        QString matchId;
+        QString creatorId;
+        GameMatch::Type matchType = GameMatch::Type::Classic;
+        qint64 timestamp = 0;
+
+        Dictionary ToDictionary() const;
+        /// None for an entry that is not a map.
+        static std::optional<QueueMatch> FromDictionary(const QString& matchId, const Dictionary& dict);
+    };
+
+    using Done = std::function<void(bool)>;
+    using Found = std::function<void(GameMatchPtr gameMatch, bool completed, bool joinCompleted)>;
+    using Joined = std::function<void(GameMatchPtr gameMatch)>;
+
+    using Component::Component;
+
+    static QString MatchesLocation(GameMatch::Type type);
+    static QString QueuesLocation(GameMatch::Type type);
+    // These need the online clients running.
+    static ::DatabaseReference DatabaseReference(GameMatch::Type type);
+    static ::DatabaseReference DatabaseReferenceQueue(GameMatch::Type type);
+    static ::DatabaseReference DatabasePrivateReference();
+    static ::DatabaseReference DatabasePrivateReference(const QString& joinerId);
+    /// Empty when the clients don't run.
+    QString GetMatchKey(GameMatch::Type matchType) const;
+    QString GetMatchKey(const QString& joinerId) const;
+
+    /// A public match and its queue entry are written together, so neither is ever there without the other. The match
+    /// is stored before it is written; a failure takes it back on both sides.
+    void CreateMatch(const ::DatabaseReference& matchesListRef, const QString& matchId, const QString& joinerId,
+                     const GameMatchData& gameMatchData, bool isPrivate, GameMatch::Type matchType, Done callback);
+    void CreateQueueMatch(const QString& matchId, const QString& creatorId, GameMatch::Type type, qint64 timestamp);
+    void RemoveQueueMatch(const QString& matchId, GameMatch::Type type);
+    /// Joins the oldest queued match of another player; see the callers for the three values.
+    void FindQueueMatch(const QString& userId, GameMatch::Type matchType, Found callback);
+    /// Stores the joined match before it calls back.
+    void JoinQueueMatch(const QString& matchId, GameMatch::Type type, Joined callback);
+
+    void UploadMove(const ::DatabaseReference& matchesListRef, const QString& matchId, const MovePack& movePack,
+                    Done callback, bool isPrivate = false);
+    void FinishMatch(const ::DatabaseReference& matchesListRef, const QString& matchId, Done callback = {});
+    void DeleteMatch(const ::DatabaseReference& matchesListRef, const QString& matchId);
+    void DeleteOnlineMatch(const GameMatch& gameMatchOnline);
+    /// The record of the earlier untyped layout.
+    void DeleteGameMatch(const GameMatch& gameMatch);
+    void ManageDeleteGameMatch(const GameMatch& gameMatch);
+
+    /// Each node gets one listener a run, however often these are called.
+    void AddListenerJoinerValueChanged(const QString& matchId, const QString& joinerId, bool isPrivate,
+                                       GameMatch::Type matchType);
+    void AddListenerCurrentMoveValueChanged(const QString& matchId, const QString& joinerId, bool isPrivate,
+                                            GameMatch::Type matchType);
+    void AddTriggerToOnlineMatches();
+    void ManagePrivateOnlineMatches();
+    /// Judges each match once its listener has told this run where it stands.
+    void ManageOutOfTimeMatches();
+
+    void SendNotification(const GameMatch& gameMatch);
+    void SendFriendNotification(const QString& friendToken, const QString& userAuthId);
+
+    /// What a join's transaction decides on a node's value; runs on a worker thread.
+    static JoinTransactionAbort JoinOutcome(const Dictionary& current);
+    /// Applies an arrived move pack to the stored match; false when it changes nothing or may not be taken. The server
+    /// lets only the side to move write, so a pack that hands the move on is the match's next move, whoever made it.
+    static bool ApplyMovePack(GameMatch& stored, const MovePack& pack);
+    /// A match that this device began to create and whose game its screen has not saved yet.
+    static bool IsUnconfirmed(const GameMatch& gameMatch);
+    /// The start position that the engine takes, or none.
+    static bool IsPlayableFEN(const QString& fen);
+
+    // The listeners' handlers, by the node that they hear.
+    void UpdateJoiner(const DatabaseEvent& event, const QString& matchId);
+    void UpdateCurrentMove(const DatabaseEvent& event, const QString& matchId, bool isPrivate,
+                           GameMatch::Type matchType);
+    void UpdateState(const DatabaseEvent& event, const QString& matchId);
+    void ManageDeletedMatch(const QString& matchId);
+    void Handle_PrivateMatch_Added(const DatabaseEvent& event);
+
+private:
+    void OnFirstStart() override;
+
+    /// The match's node: under the invited player for a private one.
+    static std::optional<::DatabaseReference> MatchNode(const QString& matchId, const QString& joinerId, bool isPrivate,
+                                                        GameMatch::Type matchType);
+    void Attach(::DatabaseReference node, ::DatabaseReference::Listener handler);
+    void WithdrawMatch(const QString& matchId, const QString& joinerId, bool isPrivate, GameMatch::Type matchType);
+    void JudgeOutOfTime(const QString& matchId);
+    /// The match, and whether the join failed otherwise than by the match being taken or gone.
+    using JoinReport = std::function<void(GameMatchPtr match, bool failed)>;
+    void JoinQueueMatchReporting(const QString& matchId, GameMatch::Type type, JoinReport report);
+    void TakeJoinedMatch(const QString& matchId, GameMatch::Type type, const Dictionary& read, const PlayerInfo& own,
+                         const JoinReport& report);
+    void SaveStored(const GameMatchPtr& stored);
+
+    std::map<std::string, ListenerHandle> listeners_;
+    /// The matches whose current move has been heard in this run.
+    QSet<QString> heard_;
+    /// The matches that the sweep will judge once they are heard.
+    QSet<QString> awaitingSweep_;
+};
