@@ -14,3 +14,9 @@ void OnlineStartup::AddFriendsListener()
     if (PlayersController::Controller)
         PlayersController::Controller->AddFriendsListener();
 }
+
+void OnlineStartup::AddFriendRequestListener()
+{
+    if (PlayersController::Controller)
+        PlayersController::Controller->AddFriendRequestListener();
+}

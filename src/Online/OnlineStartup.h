@@ -2,8 +2,8 @@
 
 #include "Shell/Base/OnlineServices.h"
 
-/// What the start of the game asks of the online side. So far that is sign-in and the friends' records; online
-/// matches, friend requests and push notifications are not part of the game yet, so their steps do nothing.
+/// What the start of the game asks of the online side. So far that is sign-in, the friends' records and the friend
+/// requests; online matches and push notifications are not part of the game yet, so their steps do nothing.
 class OnlineStartup : public OnlineServices {
 public:
     void Authenticate() override;
@@ -12,5 +12,5 @@ public:
     void ManagePrivateOnlineMatches() override {}
     void ManageOutOfTimeMatches() override {}
     void AddFriendsListener() override;
-    void AddFriendRequestListener() override {}
+    void AddFriendRequestListener() override;
 };
