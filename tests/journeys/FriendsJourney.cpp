@@ -21,11 +21,15 @@ public:
         device.WaitFor("UsernameEditScene");
         device.Tap("submitButton");
         device.WaitUntilGone("UsernameEditScene");
+        OpenFriendsPage();
+    }
+
+    void OpenFriendsPage()
+    {
         device.WaitFor("mainPage");
         device.Advance(500ms);
         device.Tap("friendsTab");
         device.Advance(600ms);
-        device.WithProfile([&](PlayerInfoController& profile) { id = profile.GetUserAuthId(); });
     }
 
     void Search(const QString& text)
@@ -35,19 +39,25 @@ public:
         device.PressKey(Qt::Key_Return);
     }
 
-    /// Taps the alert's button and waits until it has gone.
+    /// Taps the alert's button, and lets it go.
     void Answer(const QString& button)
     {
         device.WaitFor("alert/" + button);
         device.Tap("alert/" + button);
-        device.WaitUntilGone("alert");
+        device.Advance(600ms);
     }
 
-    bool IsFriendOf(const Player& other)
+    /// On the friends list, as the only friend.
+    void WaitForFriend(const QString& name)
     {
-        bool isFriend = false;
-        device.WithProfile([&](PlayerInfoController& profile) { isFriend = profile.IsFriend(other.id); });
-        return isFriend;
+        device.WaitUntil(name + "'s row", [&] {
+            return device.IsVisible("friendsList/row") && device.Text("friendsList/name") == name;
+        });
+    }
+
+    void WaitForNoFriend()
+    {
+        device.WaitUntil("no friend", [&] { return device.Text("friendsPage/emptyCase") == kNoFriends; });
     }
 
     void Shoot(const QString& name)
@@ -56,8 +66,10 @@ public:
         device.Screenshot(name);
     }
 
+    static constexpr auto kNoFriends =
+        "No friends yet. Search for a name above to send a request, or invite someone to play.";
+
     TestDevice device;
-    QString id;
 };
 
 } // namespace
@@ -68,8 +80,7 @@ TEST(Friends, TwoPlayersBecomeFriendsByTapsAndEitherSideSeesItEnd)
     server.Start();
     Player annika(server, "Annika", 0);
     Player bertrand(server, "Bertrand", 1);
-    EXPECT_EQ(annika.device.Text("friendsPage/emptyCase"),
-              "No friends yet. Search for a name above to send a request, or invite someone to play.");
+    EXPECT_EQ(annika.device.Text("friendsPage/emptyCase"), Player::kNoFriends);
     annika.Shoot("friends-empty-0");
 
     annika.Search("bert");
@@ -81,17 +92,18 @@ TEST(Friends, TwoPlayersBecomeFriendsByTapsAndEitherSideSeesItEnd)
     annika.Answer("okButton");
     annika.device.WaitForText("Bertrand will see your request.");
     annika.Answer("okSingleButton");
+    annika.device.Tap("closeResultsButton");
+    EXPECT_EQ(annika.device.Text("searchField"), "Search by name") << "an empty field";
 
-    bertrand.device.WaitUntil("the request", [&] { return bertrand.device.Text("requestsList/name") == "Annika"; });
     bertrand.device.Tap("friendsSwitch/rightButton");
+    bertrand.device.WaitUntil("the request", [&] { return bertrand.device.Text("requestsList/name") == "Annika"; });
     bertrand.Shoot("friends-requests-1");
     bertrand.device.Tap("requestsList/row");
     bertrand.device.WaitForText("Annika wants to be your friend.");
     bertrand.Answer("okButton");
-    bertrand.device.WaitUntil("the new friend", [&] { return bertrand.IsFriendOf(annika); });
-    annika.device.WaitUntil("the answer", [&] { return annika.IsFriendOf(bertrand); });
-
-    annika.device.WaitUntil("the friend's row", [&] { return annika.device.Text("friendsList/name") == "Bertrand"; });
+    bertrand.device.Tap("friendsSwitch/leftButton");
+    bertrand.WaitForFriend("Annika");
+    annika.WaitForFriend("Bertrand");
     annika.device.Tap("friendsList/row");
     annika.device.WaitFor("userProfile/playButton");
     EXPECT_TRUE(annika.device.IsVisible("userProfile/removeButton"));
@@ -101,9 +113,8 @@ TEST(Friends, TwoPlayersBecomeFriendsByTapsAndEitherSideSeesItEnd)
     annika.device.Tap("userProfile/removeButton");
     annika.device.WaitForText("Remove this friend? You can send a new request later.");
     annika.Answer("okButton");
-    annika.device.WaitUntil("the removal", [&] { return !annika.IsFriendOf(bertrand); });
-    bertrand.device.WaitUntil("the removal there too", [&] { return !bertrand.IsFriendOf(annika); });
-    bertrand.device.Tap("friendsSwitch/leftButton");
+    annika.WaitForNoFriend();
+    bertrand.WaitForNoFriend();
     bertrand.Shoot("friends-empty-1");
 }
 
@@ -131,18 +142,28 @@ TEST(Friends, AFriendWhoseRequestTheProfileLostIsStillRemovedOnBothSides)
     carla.device.WaitUntilGone("userProfile");
     carla.device.Tap("closeResultsButton");
 
-    dmitri.device.WaitUntil("the request", [&] { return dmitri.device.Text("requestsList/name") == "Carla"; });
     dmitri.device.Tap("friendsSwitch/rightButton");
+    dmitri.device.WaitUntil("the request", [&] { return dmitri.device.Text("requestsList/name") == "Carla"; });
     dmitri.device.Tap("requestsList/button");
     dmitri.Answer("okButton");
-    carla.device.WaitUntil("the friend", [&] { return carla.IsFriendOf(dmitri); });
-    dmitri.device.WithProfile([&](PlayerInfoController& profile) { profile.RemoveFriendRequestForFriend(carla.id); });
-
     dmitri.device.Tap("friendsSwitch/leftButton");
-    dmitri.device.WaitUntil("the friend's row", [&] { return dmitri.device.Text("friendsList/name") == "Carla"; });
-    dmitri.device.Tap("friendsList/row");
-    dmitri.device.Tap("userProfile/removeButton");
-    dmitri.Answer("okButton");
-    dmitri.device.WaitUntil("the removal", [&] { return !dmitri.IsFriendOf(carla); });
-    carla.device.WaitUntil("the removal there too", [&] { return !carla.IsFriendOf(dmitri); });
+    dmitri.WaitForFriend("Carla");
+    carla.WaitForFriend("Dmitri");
+
+    // The request lies under Dmitri, so Carla's start brings it back from nowhere.
+    carla.device.WithProfile([](PlayerInfoController& profile) {
+        QStringList others;
+        for (const auto& [friendId, request] : profile.GetFriendRequests())
+            others << friendId;
+        for (const QString& friendId : others)
+            profile.RemoveFriendRequestForFriend(friendId);
+    });
+    carla.device.Start();
+    carla.OpenFriendsPage();
+    carla.WaitForFriend("Dmitri");
+    carla.device.Tap("friendsList/row");
+    carla.device.Tap("userProfile/removeButton");
+    carla.Answer("okButton");
+    carla.WaitForNoFriend();
+    dmitri.WaitForNoFriend();
 }

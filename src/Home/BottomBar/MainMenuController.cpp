@@ -52,9 +52,7 @@ void MainMenuController::ListenToFriendsPage()
 void MainMenuController::OnStart()
 {
     SetupColors();
-    GameController& blackboard = *GameController::Controller;
-    blackboard.CurrentPage = MenuPages::OpeningPage(blackboard.CurrentPage, scrollSnap->PageCount(), Layout());
-    OpenOn(blackboard.CurrentPage);
+    OpenOn(MenuPages::OpeningPage(GameController::Controller->CurrentPage, Layout()));
     ManageFriendsBadge();
     Show();
     if (Profile().GetUserAuthId().isEmpty())
@@ -122,7 +120,7 @@ Routine MainMenuController::RemoveOnline()
 void MainMenuController::Handle_OnReplaceScene(const Scene& scene)
 {
     if (scene.name != Scenes::Of(this).name)
-        GameController::Controller->CurrentPage = scrollSnap->CurrentPage();
+        GameController::Controller->CurrentPage = MenuPages::RememberedPage(scrollSnap->CurrentPage(), Layout());
 }
 
 void MainMenuController::Leave(SceneType scene)

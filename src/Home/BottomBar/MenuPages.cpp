@@ -21,11 +21,23 @@ int MainPage(Layout layout)
     return PageOf(MenuBottomBar::Tab::Main, layout);
 }
 
-int OpeningPage(int remembered, int pageCount, Layout layout)
+int RememberedPage(int page, Layout layout)
 {
-    if (remembered >= 0 && remembered < pageCount)
-        return remembered;
-    return MainPage(layout);
+    if (!layout.multi && !layout.friends)
+        return page;
+    for (const auto tab : {MenuBottomBar::Tab::Settings, MenuBottomBar::Tab::Multi, MenuBottomBar::Tab::Main,
+                           MenuBottomBar::Tab::Friends}) {
+        if (PageOf(tab, layout) == page)
+            return static_cast<int>(tab);
+    }
+    return page;
+}
+
+int OpeningPage(int remembered, Layout layout)
+{
+    const bool isTab = remembered >= 0 && remembered <= static_cast<int>(MenuBottomBar::Tab::Friends);
+    const int page = isTab ? PageOf(static_cast<MenuBottomBar::Tab>(remembered), layout) : -1;
+    return page >= 0 ? page : MainPage(layout);
 }
 
 } // namespace MenuPages

@@ -17,7 +17,11 @@ int PageOf(MenuBottomBar::Tab tab, Layout layout);
 
 int MainPage(Layout layout);
 
-/// The remembered page, or the main page when the menu no longer has a page of that index.
-int OpeningPage(int remembered, int pageCount, Layout layout);
+/// What the menu remembers of the page in sight: its kind, a tab's value, so that a menu that lacks a page before it
+/// still finds it; without the online pages, its index.
+int RememberedPage(int page, Layout layout);
+
+/// The remembered page, or the main page when the menu has no such page.
+int OpeningPage(int remembered, Layout layout);
 
 } // namespace MenuPages

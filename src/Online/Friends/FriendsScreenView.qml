@@ -37,7 +37,11 @@ FriendsScreenController {
 
     component CellColumn: Column { spacing: Sizes.gap / 2 }
 
-    Picture { id: topBackground; anchors { left: parent.left; right: parent.right; top: parent.top }; height: top.height + 2 * Sizes.margin }
+    Picture {
+        id: topBackground
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: top.height + 2 * Sizes.margin
+    }
     Column {
         id: top
         x: Sizes.margin
@@ -89,8 +93,22 @@ FriendsScreenController {
             id: lists
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; bottomMargin: Sizes.gap }
 
-            ScrollRectEx { id: friendsList; objectName: "friendsList"; anchors.fill: parent; clip: true; CellColumn { id: friendsColumn } }
-            ScrollRectEx { id: requestsList; objectName: "requestsList"; anchors.fill: parent; clip: true; CellColumn { id: requestsColumn } }
+            ScrollRectEx {
+                id: friendsList
+                objectName: "friendsList"
+                anchors.fill: parent
+                clip: true
+
+                CellColumn { id: friendsColumn }
+            }
+            ScrollRectEx {
+                id: requestsList
+                objectName: "requestsList"
+                anchors.fill: parent
+                clip: true
+
+                CellColumn { id: requestsColumn }
+            }
             Label {
                 id: emptyCase
                 objectName: "emptyCase"
