@@ -167,3 +167,59 @@ TEST(Friends, AFriendWhoseRequestTheProfileLostIsStillRemovedOnBothSides)
     carla.WaitForNoFriend();
     dmitri.WaitForNoFriend();
 }
+
+TEST(Friends, ASearchSaysWhatIsWrongAndARefusedRequestCanBeSentAgain)
+{
+    ServerProcess server;
+    server.Start();
+    Player eve(server, "Evelyn", 0);
+    Player finn(server, "Finnegan", 1);
+    const std::pair<const char*, const char*> refused[] = {
+        {"Fin", "Fin is too short: type at least 4 characters."},
+        {"Evelyn", "Evelyn is you! Search for someone else."},
+        {"Zacharias", "No player goes by that name."},
+    };
+    for (const auto& [query, toast] : refused) {
+        eve.Search(query);
+        eve.device.WaitFor("toast");
+        eve.device.WaitForText(toast);
+        eve.device.Advance(2500ms);
+        eve.device.Tap("searchField");
+        for (int n = 0; n < 9; ++n)
+            eve.device.PressKey(Qt::Key_Backspace);
+    }
+    EXPECT_FALSE(eve.device.IsVisible("resultsPanel"));
+
+    eve.Search("FINN");
+    eve.device.WaitFor("resultsPanel");
+    eve.device.Tap("mainTab");
+    eve.device.Advance(600ms);
+    eve.device.Tap("friendsTab");
+    eve.device.Advance(600ms);
+    EXPECT_FALSE(eve.device.IsVisible("resultsPanel")) << "another tab closes the results";
+
+    eve.Search("FINN");
+    eve.device.Tap("resultsList/button");
+    eve.Answer("okButton");
+    eve.Answer("okSingleButton");
+    finn.device.Tap("friendsSwitch/rightButton");
+    finn.device.WaitUntil("the request", [&] { return finn.device.Text("requestsList/name") == "Evelyn"; });
+    finn.device.Tap("requestsList/row");
+    finn.Answer("cancelButton");
+    finn.device.WaitForText("No requests yet. When someone asks to be your friend, you’ll see it here.");
+    EXPECT_FALSE(finn.device.IsVisible("requestsList/row"));
+
+    eve.device.WaitUntil("the refusal", [&] {
+        eve.device.Tap("resultsList/row");
+        eve.device.WaitFor("userProfile");
+        eve.device.Advance(400ms);
+        const bool canAsk = eve.device.IsVisible("userProfile/requestButton");
+        eve.device.Tap("userProfile/closeButton");
+        eve.device.WaitUntilGone("userProfile");
+        return canAsk;
+    });
+    eve.device.Tap("resultsList/button");
+    eve.Answer("okButton");
+    eve.Answer("okSingleButton");
+    finn.device.WaitUntil("the request again", [&] { return finn.device.Text("requestsList/name") == "Evelyn"; });
+}
