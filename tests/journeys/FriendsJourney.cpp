@@ -223,3 +223,32 @@ TEST(Friends, ASearchSaysWhatIsWrongAndARefusedRequestCanBeSentAgain)
     eve.Answer("okSingleButton");
     finn.device.WaitUntil("the request again", [&] { return finn.device.Text("requestsList/name") == "Evelyn"; });
 }
+
+TEST(Friends, ThePageFitsTheLongestNamesAndFrenchAtEveryShapeInBothThemes)
+{
+    for (const int theme : {0, 1}) {
+        TestDevice device({.locale = "fr_FR", .theme = theme, .profile = [](PlayerInfoController& profile) {
+                               profile.SetUserAuthId("me");
+                               profile.SetUsername("Moi1");
+                               profile.AddFriend({.userAuthId = "w", .name = "WWWWWWWWWWWWWWWWWW", .levelXP = 5000});
+                               profile.AddFriend({.userAuthId = "a", .name = "Amélie", .numWin = 12});
+                               profile.AddFriendRequest({"me", "MMMMMMMMMMMMMMMMMM", "m"});
+                           }});
+        device.WaitFor("mainPage");
+        device.Advance(500ms);
+        device.Tap("friendsTab");
+        device.Advance(600ms);
+        EXPECT_EQ(device.Text("friendsList"), "AE\nAmélie\nWW\nWWWWWWWWWWWWWWWWWW") << "by name";
+        for (const QSize size : {QSize(432, 768), QSize(432, 936), QSize(614, 819)}) {
+            device.Resize(size);
+            device.Advance(100ms);
+            device.Screenshot(QString("friends-fr-%1x%2-%3").arg(size.width()).arg(size.height()).arg(theme));
+        }
+        device.Tap("friendsSwitch/rightButton");
+        device.Advance(600ms);
+        device.Screenshot(QString("friends-fr-requests-%1").arg(theme));
+        device.Tap("requestsList/row");
+        device.Advance(600ms);
+        device.Screenshot(QString("friends-fr-answer-%1").arg(theme));
+    }
+}
