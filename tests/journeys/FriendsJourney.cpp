@@ -252,3 +252,17 @@ TEST(Friends, ThePageFitsTheLongestNamesAndFrenchAtEveryShapeInBothThemes)
         device.Screenshot(QString("friends-fr-answer-%1").arg(theme));
     }
 }
+
+TEST(Friends, WithoutAnAccountThePageGoesAndTheTabsLeftStillTurnThePages)
+{
+    TestDevice device;
+    device.WaitFor("mainPage");
+    device.Advance(500ms);
+    EXPECT_FALSE(device.IsVisible("friendsTab"));
+    EXPECT_FALSE(device.IsVisible("friendsPage"));
+    device.Tap("settingsTab");
+    device.Advance(600ms);
+    device.Tap("mainTab");
+    device.Advance(600ms);
+    EXPECT_TRUE(device.IsVisible("versusCell"));
+}
