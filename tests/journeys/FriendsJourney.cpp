@@ -253,6 +253,26 @@ TEST(Friends, ThePageFitsTheLongestNamesAndFrenchAtEveryShapeInBothThemes)
     }
 }
 
+TEST(Friends, TheInviteSharesTheNameAndTheOtherButtonOpensTheGameOnThisDevice)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) {
+        profile.SetUserAuthId("me");
+        profile.SetUsername("Ingrid");
+    }});
+    device.WaitFor("mainPage");
+    device.Advance(500ms);
+    device.Tap("friendsTab");
+    device.Advance(600ms);
+    device.Tap("inviteButton");
+    device.Tap("shareSheet/copyTextButton");
+    EXPECT_EQ(device.Clipboard(), "Play Krevelon with me! Find me there as Ingrid https://example.org/krevelon");
+    device.Tap("shareSheet/closeButton");
+    device.WaitUntilGone("shareSheet");
+    device.Tap("localButton");
+    device.WaitFor("LocalGameplayScene");
+    device.WaitUntilGone("MenuScene");
+}
+
 TEST(Friends, WithoutAnAccountThePageGoesAndTheTabsLeftStillTurnThePages)
 {
     TestDevice device;
