@@ -1,4 +1,5 @@
 #include "PlayerInfo/PlayerInfoController.h"
+#include "PlayerInfo/Theme.h"
 #include "Server/Service/ServerProcess.h"
 #include "journeys/Driver/TestDevice.h"
 
@@ -285,4 +286,41 @@ TEST(Friends, WithoutAnAccountThePageGoesAndTheTabsLeftStillTurnThePages)
     device.Tap("mainTab");
     device.Advance(600ms);
     EXPECT_TRUE(device.IsVisible("versusCell"));
+}
+
+namespace {
+
+/// The colour in a screenshot at a share of the control's place.
+QColor ColourAt(TestDevice& device, const QImage& shot, const QString& name, QPointF at)
+{
+    const QRectF rect = device.Rect(name);
+    const double scale = shot.width() / device.Rect("MenuScene").width();
+    return shot.pixelColor(
+        ((rect.topLeft() + QPointF(rect.width() * at.x(), rect.height() * at.y())) * scale).toPoint());
+}
+
+} // namespace
+
+TEST(Friends, AfterATurnOfThemeEachKindOfRowKeepsItsOwnColouring)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) {
+        profile.SetUserAuthId("me");
+        profile.AddFriend({.userAuthId = "a", .name = "Amelia"});
+        profile.AddFriendRequest({"me", "Mateo", "m"});
+    }});
+    device.WaitFor("mainPage");
+    device.Advance(500ms);
+    device.Tap("settingsTab");
+    device.Advance(600ms);
+    device.Tap("themeButton");
+    device.Advance(100ms);
+    device.Tap("friendsTab");
+    device.Advance(600ms);
+    const Theme next(1);
+    const QImage friends = device.Screenshot("friends-after-theme1");
+    EXPECT_EQ(ColourAt(device, friends, "friendsList/button", {0.5, 0.1}), next.playerColor);
+    device.Tap("friendsSwitch/rightButton");
+    device.Advance(600ms);
+    const QImage requests = device.Screenshot("friends-requests-after-theme1");
+    EXPECT_EQ(ColourAt(device, requests, "requestsList/button", {0.5, 0.1}), next.squareDarkColor);
 }
