@@ -330,7 +330,8 @@ void FriendsScreenController::HideSearch()
         SelectCloseResults();
 }
 
-void FriendsScreenController::SelectInvite()
+// The scene binds it, so it stays a member.
+void FriendsScreenController::SelectInvite() // NOLINT(readability-convert-member-functions-to-static)
 {
     Game().Share(Localized("friends_invite_message") + " " + Profile().GetUsername());
 }

@@ -41,7 +41,7 @@ void UserProfilePanel::Fill(bool isFriend, bool pendingRequest, const QString& u
 void UserProfilePanel::SetupColors(const QColor& bkgColor, const QColor& bkgSecColor, const QColor& textColor,
                                    const QColor& playerColor)
 {
-    avatar->SetupColors(playerColor, bkgColor, textColor);
+    avatar->SetupColors(playerColor, bkgColor, textColor); // NOLINT(readability-suspicious-call-argument): initials
     bkgImage->SetColor(bkgColor);
     separatorStats->SetColor(bkgColor);
     separatorTop->SetColor(bkgSecColor);
@@ -51,9 +51,9 @@ void UserProfilePanel::SetupColors(const QColor& bkgColor, const QColor& bkgSecC
     for (Label* label : {levelLabel, winsTitleLabel, losesTitleLabel})
         label->SetColor(WithAlpha(textColor, kTitleAlpha));
     closeButton->Setup(bkgColor, textColor);
-    requestButton->Setup(playerColor, bkgColor);
-    removeButton->Setup(playerColor, bkgColor);
-    playButton->Setup(playerColor, bkgColor);
+    // Filled with the player's colour, their content in the background's.
+    for (ThemedButton* button : std::initializer_list<ThemedButton*>{requestButton, removeButton, playButton})
+        button->Setup(playerColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
 }
 
 void UserProfileCanvas::OnEnable()
