@@ -33,3 +33,9 @@ void OnlineStartup::ManageOutOfTimeMatches()
     if (MultiplayerController::Controller)
         MultiplayerController::Controller->ManageOutOfTimeMatches();
 }
+
+void OnlineStartup::AddFriendRequestListener()
+{
+    if (PlayersController::Controller)
+        PlayersController::Controller->AddFriendRequestListener();
+}

@@ -4,8 +4,8 @@
 #include "Online/Push/PushSender.h"
 #include "Shell/Base/OnlineServices.h"
 
-/// What the start of the game asks of the online side. Friend requests are not part of the game yet, so their step
-/// does nothing.
+/// What the start of the game asks of the online side: sign-in, push notifications, the listeners of the matches, the
+/// friends and the friend requests, and the out-of-time sweep.
 class OnlineStartup : public OnlineServices {
 public:
     OnlineStartup() { MultiplayerController::Pushes = &pushes_; }
@@ -19,7 +19,7 @@ public:
     void ManagePrivateOnlineMatches() override;
     void ManageOutOfTimeMatches() override;
     void AddFriendsListener() override;
-    void AddFriendRequestListener() override {}
+    void AddFriendRequestListener() override;
 
 private:
     PushRegistration push_;

@@ -62,24 +62,58 @@ TEST(HomeLevelTile, TheChallengeTitleIsStruckThroughOnlyWithNoAttemptLeft)
     EXPECT_FALSE(MainTiles::ChallengeResult(-1));
 }
 
+TEST(HomeMenuPages, ThePagesThatAreMissingCloseUpInTheBarsOrder)
+{
+    using Tab = MenuBottomBar::Tab;
+    using MenuPages::Layout;
+    struct Case {
+        Layout layout;
+        int settings, multi, main, friends;
+    };
+    const Case cases[] = {
+        {{.multi = true, .friends = true}, 0, 1, 2, 3},
+        {{.multi = false, .friends = true}, 0, -1, 1, 2},
+        {{.multi = true, .friends = false}, 0, 1, 2, -1},
+        {{}, 0, -1, 1, -1},
+    };
+    for (const auto& [layout, settings, multi, main, friends] : cases) {
+        SCOPED_TRACE(testing::Message() << layout.multi << layout.friends);
+        EXPECT_EQ(MenuPages::PageOf(Tab::Settings, layout), settings);
+        EXPECT_EQ(MenuPages::PageOf(Tab::Multi, layout), multi);
+        EXPECT_EQ(MenuPages::PageOf(Tab::Main, layout), main);
+        EXPECT_EQ(MenuPages::PageOf(Tab::Friends, layout), friends);
+    }
+}
+
 TEST(HomeMenuPages, TheMenuOpensOnTheRememberedPageWhileItExistsAndElseOnTheMainPage)
 {
+    const MenuPages::Layout online{.multi = true, .friends = true};
+    const MenuPages::Layout friendsOnly{.multi = false, .friends = true};
     struct Case {
         int remembered;
-        int pageCount;
-        bool hasOnlinePages;
+        MenuPages::Layout layout;
         int opens;
     };
     const Case cases[] = {
-        {2, 4, true, 2},  {3, 4, true, 3},   {0, 4, true, 0},
-        {1, 4, true, 1},  // an index from a run without the online pages names another page now, and stays
-        {2, 2, false, 1}, // the main page of four is past the end of two
-        {3, 2, false, 1}, {-1, 2, false, 1}, {0, 2, false, 0},
-        {4, 4, true, 2},
+        {2, online, 2},      {3, online, 3},      {0, online, 0},
+        {1, online, 1}, // an index from a run without the online pages names another page now, and stays
+        {2, {}, 1},     // the main page of four is past the end of two
+        {3, {}, 1},          {-1, {}, 1},         {0, {}, 0},
+        {4, online, 2},      {2, friendsOnly, 1}, // the start's main page, where the online matches' page is missing
+        {3, friendsOnly, 2}, {1, friendsOnly, 1},
     };
-    for (const auto& [remembered, pageCount, hasOnlinePages, opens] : cases)
-        EXPECT_EQ(MenuPages::OpeningPage(remembered, pageCount, hasOnlinePages), opens)
-            << remembered << " of " << pageCount;
+    for (const auto& [remembered, layout, opens] : cases)
+        EXPECT_EQ(MenuPages::OpeningPage(remembered, layout), opens) << remembered;
+}
+
+TEST(HomeMenuPages, AMenuWithAnOnlinePageRemembersThePagesKindAndOneWithoutItsIndex)
+{
+    const MenuPages::Layout friendsOnly{.multi = false, .friends = true};
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(MenuPages::OpeningPage(MenuPages::RememberedPage(page, friendsOnly), friendsOnly), page) << page;
+    EXPECT_EQ(MenuPages::RememberedPage(2, friendsOnly), 3);
+    EXPECT_EQ(MenuPages::RememberedPage(1, {}), 1);
+    EXPECT_EQ(MenuPages::RememberedPage(3, {.multi = true, .friends = true}), 3);
 }
 
 /// A bar of four bare tabs.

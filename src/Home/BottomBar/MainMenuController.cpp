@@ -1,9 +1,9 @@
 #include "Home/BottomBar/MainMenuController.h"
 
-#include "Home/BottomBar/MenuPages.h"
 #include "Platform/Scene/Objects.h"
 #include "Platform/Scene/Scenes.h"
 #include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Art/RankImageManager.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
 
@@ -34,14 +34,25 @@ void MainMenuController::OnEnable()
     Listen(mainScreenController->DidClickEditUsername, [this] { Leave(SceneType::UsernameEdit); });
     Listen(mainScreenController->DidOpenDifficulty, [this] { levelBoxPanel->Show(Profile().GetIALevel()); });
     Listen(levelBoxPanel->DidSelectIALevel, [](int level) { Profile().SetIALevel(level); });
+    ListenToFriendsPage();
+}
+
+void MainMenuController::ListenToFriendsPage()
+{
+    if (!friendsScreenController)
+        return;
+    FriendsScreenController& friends = *friendsScreenController;
+    Listen(friends.OnShouldShowUserProfile, &MainMenuController::Handle_ShowUserProfile);
+    Listen(friends.OnShouldHideUserProfile, [this] { HideUserProfile(); });
+    Listen(friends.OnUpdateFriendRequest, [this] { ManageFriendsBadge(); });
+    Listen(friends.OnShouldHideFriendsBadge, [this] { bottomBar->HideBadge(PageOf(MenuBottomBar::Tab::Friends)); });
+    Listen(friends.DidStartFriendlyMatch, &MainMenuController::Handle_DidStartFriendlyMatch);
 }
 
 void MainMenuController::OnStart()
 {
     SetupColors();
-    GameController& blackboard = *GameController::Controller;
-    blackboard.CurrentPage = MenuPages::OpeningPage(blackboard.CurrentPage, scrollSnap->PageCount(), HasOnlinePages());
-    OpenOn(blackboard.CurrentPage);
+    OpenOn(MenuPages::OpeningPage(GameController::Controller->CurrentPage, Layout()));
     ManageFriendsBadge();
     Show();
     if (Profile().GetUserAuthId().isEmpty())
@@ -71,10 +82,11 @@ void MainMenuController::SetupColors()
 
 void MainMenuController::ManageFriendsBadge()
 {
+    const int page = PageOf(MenuBottomBar::Tab::Friends);
     if (Profile().GetNewFriendRequests().empty())
-        bottomBar->HideBadge(MenuBottomBar::Tab::Friends);
+        bottomBar->HideBadge(page);
     else
-        bottomBar->ShowBadge(MenuBottomBar::Tab::Friends);
+        bottomBar->ShowBadge(page);
 }
 
 void MainMenuController::CreateNotification(NotificationCanvas::Type type, const QString& message)
@@ -86,30 +98,94 @@ void MainMenuController::CreateNotification(NotificationCanvas::Type type, const
 Routine MainMenuController::RemoveOnline()
 {
     co_await Wait(kRemoveOnlineDelay);
-    if (HasOnlinePages()) {
-        menuPanels.removeAll(friendsScreenController.data());
-        menuPanels.removeAll(multiplayerScreenController.data());
-        multiplayerScreenController = nullptr;
-        friendsScreenController = nullptr;
-        // The higher index first, so that the lower one still names its page.
-        for (const auto tab : {MenuBottomBar::Tab::Friends, MenuBottomBar::Tab::Multi}) {
-            scrollSnap->RemovePage(static_cast<int>(tab));
-            bottomBar->Remove(static_cast<int>(tab));
+    // The higher index first, so that the lower one still names its page.
+    const int pages[] = {PageOf(MenuBottomBar::Tab::Friends), PageOf(MenuBottomBar::Tab::Multi)};
+    HideUserProfile();
+    menuPanels.removeAll(friendsScreenController.data());
+    menuPanels.removeAll(multiplayerScreenController.data());
+    multiplayerScreenController = nullptr;
+    friendsScreenController = nullptr;
+    for (const int page : pages) {
+        if (page >= 0) {
+            scrollSnap->RemovePage(page);
+            bottomBar->Remove(page);
         }
     }
-    GameController::Controller->CurrentPage = MenuPages::MainPage(false);
-    OpenOn(MenuPages::MainPage(false));
+    const int main = MenuPages::MainPage({});
+    GameController::Controller->CurrentPage = main;
+    OpenOn(main);
     mainScreenController->ShowVersus();
 }
 
 void MainMenuController::Handle_OnReplaceScene(const Scene& scene)
 {
     if (scene.name != Scenes::Of(this).name)
-        GameController::Controller->CurrentPage = scrollSnap->CurrentPage();
+        GameController::Controller->CurrentPage = MenuPages::RememberedPage(scrollSnap->CurrentPage(), Layout());
 }
 
 void MainMenuController::Leave(SceneType scene)
 {
     Hide();
     SceneController::Controller->ReplaceScene(scene, Scenes::Of(this), kLeaveDelay);
+}
+
+void MainMenuController::Handle_OnSelectTab(int tab)
+{
+    scrollSnap->GoToPage(tab);
+    if (friendsScreenController && tab != PageOf(MenuBottomBar::Tab::Friends))
+        friendsScreenController->HideSearch();
+}
+
+void MainMenuController::Handle_ShowUserProfile(const PlayerInfo& userInfo)
+{
+    HideUserProfile();
+    auto* canvas = Objects::Create<UserProfileCanvas>(profileTemplate, this);
+    if (!canvas)
+        return;
+    userProfileCanvas_ = canvas;
+    const QString& id = userInfo.userAuthId;
+    const int level = PlayerInfoController::GetLevel(userInfo.levelXP);
+    canvas->SetupColors(theme_.squareLightColor, theme_.squareDarkColor, theme_.textColor, theme_.enemyColor);
+    canvas->FillUserProfile(Profile().IsFriend(id), Profile().HasPendingFriendRequestForFriend(id), id, userInfo.name,
+                            level, userInfo.numWin, userInfo.numLose,
+                            RankImageManager::Manager ? RankImageManager::Manager->RankImageForLevel(level)
+                                                      : QString());
+    profileLinks_.push_back(canvas->DidSendFriendRequest.Subscribe([this](const QString& userId, const QString& name) {
+        HideUserProfile();
+        if (friendsScreenController)
+            friendsScreenController->SendFriendRequest(userId, name);
+    }));
+    profileLinks_.push_back(canvas->DidRemoveFriend.Subscribe([this](const QString& userId) {
+        HideUserProfile();
+        if (friendsScreenController)
+            friendsScreenController->RemoveFriend(userId);
+    }));
+    profileLinks_.push_back(
+        canvas->DidPlayFriend.Subscribe([this](const QString& userId) { Handle_DidPlayFriend(userId); }));
+    profileLinks_.push_back(canvas->DidClose.Subscribe([this] { HideUserProfile(); }));
+    canvas->Show();
+}
+
+void MainMenuController::HideUserProfile()
+{
+    if (!userProfileCanvas_)
+        return;
+    profileLinks_.clear();
+    std::exchange(userProfileCanvas_, nullptr)->Hide();
+}
+
+void MainMenuController::Handle_DidPlayFriend(const QString& userId)
+{
+    HideUserProfile();
+    // As the play button of the friend's row: a friendly match with that friend.
+    for (const PlayerInfo& player : Profile().GetFriends()) {
+        if (player.userAuthId == userId)
+            return Handle_DidStartFriendlyMatch(player);
+    }
+}
+
+void MainMenuController::Handle_DidStartFriendlyMatch(const PlayerInfo& friendInfo)
+{
+    // The match-type chooser takes the friend from here, once the menu has one.
+    GameController::Controller->friendInfo = friendInfo;
 }

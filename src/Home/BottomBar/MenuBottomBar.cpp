@@ -104,21 +104,21 @@ void MenuBottomBar::SelectTab(int index)
     currentTabIndex = index;
 }
 
-MenuTab* MenuBottomBar::TabOf(Tab tabPage) const
+MenuTab* MenuBottomBar::TabOf(int index) const
 {
-    const auto found = std::ranges::find(tabs, static_cast<int>(tabPage), &MenuTab::index);
+    const auto found = std::ranges::find(tabs, index, &MenuTab::index);
     return found == tabs.end() ? nullptr : *found;
 }
 
-void MenuBottomBar::ShowBadge(Tab tabPage)
+void MenuBottomBar::ShowBadge(int index)
 {
-    if (MenuTab* tab = TabOf(tabPage))
+    if (MenuTab* tab = TabOf(index))
         tab->ShowBadge();
 }
 
-void MenuBottomBar::HideBadge(Tab tabPage)
+void MenuBottomBar::HideBadge(int index)
 {
-    if (MenuTab* tab = TabOf(tabPage))
+    if (MenuTab* tab = TabOf(index))
         tab->HideBadge();
 }
 

@@ -56,8 +56,11 @@ public:
     void SetupColors(const QColor& barColor, const QColor& selectedColor, const QColor& badgeColor);
     void Handle_OnSelectTab(int index);
     void SelectTab(int index);
-    void ShowBadge(Tab tabPage);
-    void HideBadge(Tab tabPage);
+    void ShowBadge(Tab tabPage) { ShowBadge(static_cast<int>(tabPage)); }
+    void HideBadge(Tab tabPage) { HideBadge(static_cast<int>(tabPage)); }
+    /// By the tab's index, for a bar that lacks a page before it.
+    void ShowBadge(int index);
+    void HideBadge(int index);
     /// The tabs after it move down one place.
     void Remove(int index);
 
@@ -67,5 +70,5 @@ public:
 
 private:
     void OnEnable() override;
-    MenuTab* TabOf(Tab tabPage) const;
+    MenuTab* TabOf(int index) const;
 };

@@ -2,6 +2,7 @@ import QtQuick
 import Krevelon.Platform
 import Krevelon.Shell
 import Krevelon.Home
+import Krevelon.Online
 
 // The menu: the pages side by side over the tab bar, and the dialogs that float over both.
 MainMenuController {
@@ -10,11 +11,13 @@ MainMenuController {
     animator: FadeAnimator { name: "MainMenu"; target: content; shown: true }
     bkgFakeImage: backdrop
     toastTemplate: Component { NotificationCanvasView {} }
+    profileTemplate: Component { UserProfileCanvasView {} }
     scrollSnap: pager
     bottomBar: bar
     separatorBar: separator
-    menuPanels: [settings, home]
+    menuPanels: [settings, home, friends]
     mainScreenController: home
+    friendsScreenController: friends
     levelBoxPanel: strength
     loadingPanel: loading
 
@@ -32,6 +35,7 @@ MainMenuController {
 
             SettingsScreenView { id: settings }
             MainScreenView { id: home }
+            FriendsScreenView { id: friends }
         }
         Picture {
             id: separator
@@ -43,10 +47,11 @@ MainMenuController {
             objectName: "tabBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
 
-            tabs: [settingsTab, mainTab]
+            tabs: [settingsTab, mainTab, friendsTab]
 
             MenuTabView { id: settingsTab; objectName: "settingsTab"; source: "icons/settings"; key: "menu_tab_settings" }
             MenuTabView { id: mainTab; objectName: "mainTab"; source: "icons/home"; key: "menu_tab_home" }
+            MenuTabView { id: friendsTab; objectName: "friendsTab"; source: "icons/friends"; key: "menu_tab_friends" }
         }
     }
     IALevelBoxPanelView { id: strength }

@@ -2,6 +2,7 @@
 
 #include "Platform/Cloud/CloudDatabase.h"
 #include "Platform/Scene/Component.h"
+#include "PlayerInfo/Records/FriendRequest.h"
 #include "PlayerInfo/Records/PlayerInfo.h"
 
 #include <QPointer>
@@ -71,6 +72,24 @@ public:
     /// The players of a search's children, in order, without the "error" child, incomplete records and the own one.
     static std::vector<PlayerInfo> ReadSearchResult(const Dictionary& children, const QString& ownId);
 
+    // Friend requests (FriendRequests.cpp), under "friendsRequest"/receiver/sender.
+    using Changed = std::function<void(FriendRequest::State state, bool written)>;
+    /// The request that the database holds between two players, whichever sent it.
+    using FoundRequest = std::function<void(bool completed, std::optional<FriendRequest> request)>;
+
+    /// A new request from this player. The caller stores it once it is sent.
+    void SendFriendRequest(const QString& friendId, Done callback);
+    /// The write alone; a written request is watched from then on.
+    void SendFriendRequest(const FriendRequest& friendRequest, Done callback);
+    void ChangeFriendRequest(const QString& receiverId, const QString& senderId, FriendRequest::State friendshipState,
+                             Changed callback);
+    /// For a friend whose request the profile lost: the record between the two, either way round.
+    void FindFriendRequest(const QString& friendId, FoundRequest callback);
+    /// Keeps the stored requests and friends in step with the requests received and every stored one.
+    void AddFriendRequestListener();
+    void Handle_FriendRequestListChildAdded(const DatabaseEvent& event);
+    void Handle_FriendRequestChanged(const DatabaseEvent& event);
+
 private:
     void OnFirstStart() override;
     void OnEnable() override;
@@ -80,5 +99,10 @@ private:
     static std::optional<DatabaseReference> PlayerNode(const QString& userId);
     void UpdateChildren(const QString& userId, Dictionary children, Done callback);
 
+    static std::optional<DatabaseReference> RequestNode(const QString& receiverId, const QString& senderId);
+    void WatchRequest(const QString& receiverId, const QString& senderId);
+    void AddAcceptedFriend(const QString& friendId);
+
     std::vector<ListenerHandle> friendListeners_;
+    std::vector<ListenerHandle> requestListeners_;
 };
