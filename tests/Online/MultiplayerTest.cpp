@@ -24,16 +24,6 @@ std::string Key(const QString& text)
     return text.toStdString();
 }
 
-/// Waits for a request's one answer.
-template <typename T>
-T Await(const std::function<void(std::function<void(T)>)>& request)
-{
-    std::optional<T> answer;
-    request([&](T value) { answer = std::move(value); });
-    EXPECT_TRUE(WaitUntil([&] { return answer.has_value(); })) << "no answer";
-    return answer.value_or(T{});
-}
-
 bool Succeeded(const std::function<void(DatabaseReference::Done)>& write)
 {
     return Await<bool>([&](auto done) { write([done](const Completion& c) { done(c.Succeeded()); }); });
@@ -51,23 +41,16 @@ MovePack Pack(const QString& move, PlayerColourNames nextToMove, bool offerDraw 
 }
 
 /// Another player on another device, writing to the database straight.
-class OtherPlayer {
+class OtherPlayer : public OtherClients {
 public:
-    OtherPlayer(const QUrl& server, const QString& email, const QString& name)
-        : folder_(files_.path()), settings_(folder_.PathOf("settings.sqlite")), credentials_(folder_, "other", host_),
-          clients_(CloudOptions{.server = server, .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier_},
-                   settings_, credentials_, QLocale::English)
+    OtherPlayer(const QUrl& server, const QString& email, const QString& name) : OtherClients(server)
     {
-        std::optional<CloudAuth::Result> created;
-        clients_.Auth().Create(email, "other-secret", [&](const CloudAuth::Result& result) { created = result; });
-        EXPECT_TRUE(WaitUntil([&] { return created.has_value(); }));
-        EXPECT_TRUE(created && created->completion.Succeeded());
-        info.userAuthId = created ? created->uid : QString();
+        info.userAuthId = CreateAccount(email);
         info.name = name;
         info.userToken = "token-" + name;
     }
 
-    DatabaseReference At(const QString& path) const { return clients_.Root().Child(Key(path)); }
+    DatabaseReference At(const QString& path) const { return Clients().Root().Child(Key(path)); }
 
     /// A public match of White's first move, and its queue entry, as a creating device writes them.
     QString CreatePublic(MatchType type = MatchType::Classic, qint64 timestamp = 1000,
@@ -75,7 +58,7 @@ public:
     {
         const QString id = QString::fromStdString(At(MultiplayerController::MatchesLocation(type)).NewKey());
         EXPECT_TRUE(Succeeded([&](auto done) {
-            clients_.Root().UpdateChildren(
+            Clients().Root().UpdateChildren(
                 {{Key(MultiplayerController::MatchesLocation(type) + '/' + id), Match(orgFEN).ToDictionary()},
                  {Key(MultiplayerController::QueuesLocation(type) + '/' + id),
                   MultiplayerController::QueueMatch{id, info.userAuthId, type, timestamp}.ToDictionary()}},
@@ -90,44 +73,18 @@ public:
     }
 
     PlayerInfo info;
-
-private:
-    QTemporaryDir files_;
-    DataFolder folder_;
-    SettingsStore settings_;
-    RecordingHost host_;
-    CredentialStore credentials_;
-    SilentNotifier notifier_;
-    CloudClients clients_;
 };
 
 /// The device under test, signed in, with the match service in its root scene.
-class Multiplayer : public testing::Test {
+class Multiplayer : public OnlineDevice {
 protected:
-    Multiplayer()
-        : device_((server_.Start(), folder_.path()), host_),
-          cloud_(CloudOptions{
-              .server = server_.Url(), .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier_})
+    Multiplayer() : OnlineDevice("MultiplayerScene")
     {
-        runningStage = &stage_;
-        EXPECT_TRUE(stage_.OpenRootScene("MultiplayerScene"));
-        EXPECT_TRUE(
-            WaitUntil([] { return PlayerInfoController::Controller && PlayerInfoController::Controller->isReady; }));
-        AuthenticationController::Controller->Authenticate();
-        EXPECT_TRUE(WaitUntil([] {
-            return !Profile().GetUserAuthId().isEmpty() && !AuthenticationController::Controller->IsAuthenticating();
-        }));
+        SignIn();
         ownId = Profile().GetUserAuthId();
         Profile().SetUsername("Mia");
     }
 
-    ~Multiplayer() override
-    {
-        runningStage = nullptr;
-        EXPECT_EQ(defects_, QStringList());
-    }
-
-    static PlayerInfoController& Profile() { return *PlayerInfoController::Controller; }
     static MultiplayerController& Service() { return *MultiplayerController::Controller; }
 
     OtherPlayer& Other(const QString& name)
@@ -186,16 +143,7 @@ protected:
     QString ownId;
 
 private:
-    ServerProcess server_;
-    QTemporaryDir folder_;
-    RecordingHost host_;
-    SilentNotifier notifier_;
-    Device device_;
-    CloudSession cloud_;
-    Stage stage_;
     std::vector<std::unique_ptr<OtherPlayer>> others_;
-    QStringList defects_;
-    Subscription defectListener_ = Defect::Listen([this](const QString& what) { defects_ << what; });
 };
 
 TEST(MultiplayerPaths, EachTypeHasItsOwnMatchesAndQueueNode)

@@ -1,49 +1,13 @@
 #pragma once
 
 #include "Online/OnlineTestSupport.h"
-#include "Online/User/AuthenticationController.h"
 #include "Online/User/PlayersController.h"
-#include "Platform/Cloud/Cloud.h"
-#include "Platform/Device/Device.h"
-#include "Platform/Scene/Defect.h"
-#include "Platform/Window/Stage.h"
-#include "PlayerInfo/PlayerInfoController.h"
-#include "Server/Service/ServerProcess.h"
 #include "Support/QtPrinting.h"
-#include "Support/RecordingHost.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-/// The answer that a request hands its callback, once it has come.
-template <typename T>
-T Await(const std::function<void(std::function<void(T)>)>& request)
-{
-    std::optional<T> answer;
-    request([&](T value) { answer = std::move(value); });
-    EXPECT_TRUE(WaitUntil([&] { return answer.has_value(); })) << "no answer";
-    return answer.value_or(T{});
-}
 
 /// Another player: an account of their own, and what they write in the database.
-class OtherPlayer {
+class OtherPlayer : public OtherClients {
 public:
-    OtherPlayer(const QUrl& server, const QString& email)
-        : folder_(files_.path()), settings_(folder_.PathOf("settings.sqlite")), credentials_(folder_, "other", host_),
-          clients_(CloudOptions{.server = server, .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier_},
-                   settings_, credentials_, QLocale::English)
-    {
-        std::optional<CloudAuth::Result> created;
-        clients_.Auth().Create(email, "other-secret", [&](const CloudAuth::Result& result) { created = result; });
-        EXPECT_TRUE(WaitUntil([&] { return created.has_value(); }));
-        EXPECT_TRUE(created && created->completion.Succeeded());
-        uid = created ? created->uid : QString();
-    }
+    OtherPlayer(const QUrl& server, const QString& email) : OtherClients(server), uid(CreateAccount(email)) {}
 
     /// A whole record, as the username screen makes one.
     void Create(const QString& name)
@@ -60,7 +24,7 @@ public:
     bool Set(const std::string& path, Dictionary value)
     {
         std::optional<Completion> done;
-        clients_.Root().Child(path).SetValue(std::move(value), [&](Completion c) { done = c; });
+        Clients().Root().Child(path).SetValue(std::move(value), [&](Completion c) { done = c; });
         EXPECT_TRUE(WaitUntil([&] { return done.has_value(); }));
         return done && done->Succeeded();
     }
@@ -68,47 +32,23 @@ public:
     Dictionary Get(const std::string& path)
     {
         std::optional<Dictionary> got;
-        clients_.Root().Child(path).GetValue([&](Completion, DataSnapshot snapshot) { got = snapshot.value; });
+        Clients().Root().Child(path).GetValue([&](Completion, DataSnapshot snapshot) { got = snapshot.value; });
         EXPECT_TRUE(WaitUntil([&] { return got.has_value(); }));
         return got.value_or(nullptr);
     }
 
     QString uid;
-
-private:
-    QTemporaryDir files_;
-    DataFolder folder_;
-    SettingsStore settings_;
-    RecordingHost host_;
-    CredentialStore credentials_;
-    SilentNotifier notifier_;
-    CloudClients clients_;
 };
 
 /// The device under test, signed in, with the directory in its root scene.
-class Players : public testing::Test {
+class Players : public OnlineDevice {
 protected:
-    Players()
-        : device_((server_.Start(), folder_.path()), host_),
-          cloud_(CloudOptions{
-              .server = server_.Url(), .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier_})
+    Players() : OnlineDevice("PlayersScene")
     {
-        runningStage = &stage_;
-        EXPECT_TRUE(stage_.OpenRootScene("PlayersScene"));
-        EXPECT_TRUE(
-            WaitUntil([] { return PlayerInfoController::Controller && PlayerInfoController::Controller->isReady; }));
-        AuthenticationController::Controller->Authenticate();
-        EXPECT_TRUE(WaitUntil([this] { return !Profile().GetUserAuthId().isEmpty() && !Auth().IsAuthenticating(); }));
+        SignIn();
         ownId = Profile().GetUserAuthId();
     }
 
-    ~Players() override
-    {
-        runningStage = nullptr;
-        EXPECT_EQ(defects_, QStringList());
-    }
-
-    static PlayerInfoController& Profile() { return *PlayerInfoController::Controller; }
     static AuthenticationController& Auth() { return *AuthenticationController::Controller; }
     static PlayersController& Directory() { return *PlayersController::Controller; }
 
@@ -158,14 +98,5 @@ protected:
     QString ownId;
 
 private:
-    ServerProcess server_;
-    QTemporaryDir folder_;
-    RecordingHost host_;
-    SilentNotifier notifier_;
-    Device device_;
-    CloudSession cloud_;
-    Stage stage_;
     std::vector<std::unique_ptr<OtherPlayer>> others_;
-    QStringList defects_;
-    Subscription defectListener_ = Defect::Listen([this](const QString& what) { defects_ << what; });
 };

@@ -17,15 +17,6 @@
 
 namespace {
 
-/// Notes what it is asked to show, in place of the desktop.
-struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body) override { shown.push_back({title, body}); }
-    void CloseShown() override { ++closings; }
-
-    std::vector<std::pair<QString, QString>> shown;
-    int closings = 0;
-};
-
 TEST(PushPayloads, CarryEveryLanguageInOrderTheNameAsTypedAndTheOneReceiver)
 {
     const Dictionary move = LocalizationManager::GetNotificationDict("Ana", "T");
@@ -49,64 +40,25 @@ TEST(PushPayloads, CarryEveryLanguageInOrderTheNameAsTypedAndTheOneReceiver)
 }
 
 /// Another phone, signed in and subscribed, which notes the notifications that reach it.
-class OtherPhone {
+class OtherPhone : public OtherClients {
 public:
-    explicit OtherPhone(const QUrl& server)
-        : folder_(files_.path()), settings_(folder_.PathOf("settings.sqlite")), credentials_(folder_, "other", host_),
-          clients_(CloudOptions{.server = server, .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier},
-                   settings_, credentials_, QLocale::English)
+    explicit OtherPhone(const QUrl& server) : OtherClients(server), uid(CreateAccount("other@example.org"))
     {
-        std::optional<CloudAuth::Result> created;
-        clients_.Auth().Create("other@example.org", "other-secret",
-                               [&](const CloudAuth::Result& result) { created = result; });
-        EXPECT_TRUE(WaitUntil([&] { return created.has_value(); }));
-        uid = created ? created->uid : QString();
-        clients_.Push().Start();
-        EXPECT_TRUE(WaitUntil([this] { return clients_.Push().Current().isSubscribed; }));
-        device = clients_.Push().Current().device;
+        Clients().Push().Start();
+        EXPECT_TRUE(WaitUntil([this] { return Clients().Push().Current().isSubscribed; }));
+        device = Clients().Push().Current().device;
     }
 
     QString uid;
     QString device;
-    NotedNotifier notifier;
-
-private:
-    QTemporaryDir files_;
-    DataFolder folder_;
-    SettingsStore settings_;
-    RecordingHost host_;
-    CredentialStore credentials_;
-    CloudClients clients_;
 };
 
 /// The device under test, with the directory in its root scene, not yet signed in.
-class Push : public testing::Test {
+class Push : public OnlineDevice {
 protected:
-    Push()
-        : device_((server_.Start(), folder_.path()), host_),
-          cloud_(
-              CloudOptions{.server = server_.Url(), .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier})
+    Push() : OnlineDevice("PlayersScene")
     {
-        runningStage = &stage_;
-        EXPECT_TRUE(stage_.OpenRootScene("PlayersScene"));
-        EXPECT_TRUE(WaitUntil([] { return PlayerInfoController::Controller && Profile().isReady; }));
         tokens_ = PlayerInfoController::DidSaveUserToken.Subscribe([this](const QString& token) { saved << token; });
-    }
-
-    ~Push() override
-    {
-        runningStage = nullptr;
-        EXPECT_EQ(defects_, QStringList());
-    }
-
-    static PlayerInfoController& Profile() { return *PlayerInfoController::Controller; }
-
-    void SignIn()
-    {
-        AuthenticationController::Controller->Authenticate();
-        ASSERT_TRUE(WaitUntil([] {
-            return !Profile().GetUserAuthId().isEmpty() && !AuthenticationController::Controller->IsAuthenticating();
-        }));
     }
 
     /// What the player's directory record holds as the push identifier; empty when nothing.
@@ -141,20 +93,11 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return !Profile().GetToken().isEmpty(); }));
     }
 
-    ServerProcess server_;
-    NotedNotifier notifier;
     PushRegistration registration;
     QStringList saved;
 
 private:
-    QTemporaryDir folder_;
-    RecordingHost host_;
-    Device device_;
-    CloudSession cloud_;
-    Stage stage_;
     Subscription tokens_;
-    QStringList defects_;
-    Subscription defectListener_ = Defect::Listen([this](const QString& what) { defects_ << what; });
 };
 
 TEST_F(Push, ANewIdentifierIsStoredAndWrittenToTheDirectoryOnce)

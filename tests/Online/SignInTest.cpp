@@ -94,19 +94,15 @@ private:
 };
 
 /// The online clients of a device that is not the one under test, such as an earlier install.
-class OtherDevice {
+class OtherDevice : public OtherClients {
 public:
-    explicit OtherDevice(const QUrl& server)
-        : folder_(files_.path()), settings_(folder_.PathOf("settings.sqlite")), credentials_(folder_, "other", host_),
-          clients_(CloudOptions{.server = server, .extraCaFile = {}, .timings = kQuickTimings, .notifier = &notifier_},
-                   settings_, credentials_, QLocale::English)
-    {}
+    explicit OtherDevice(const QUrl& server) : OtherClients(server) {}
 
     /// The answer to one request.
     CloudAuth::Result Ask(const std::function<void(CloudAuth&, CloudAuth::Done)>& request)
     {
         std::optional<CloudAuth::Result> answer;
-        request(clients_.Auth(), [&](const CloudAuth::Result& result) { answer = result; });
+        request(Clients().Auth(), [&](const CloudAuth::Result& result) { answer = result; });
         EXPECT_TRUE(WaitUntil([&] { return answer.has_value(); }));
         return answer.value_or(CloudAuth::Result{});
     }
@@ -128,15 +124,6 @@ public:
     {
         EXPECT_TRUE(Ask([&](CloudAuth& auth, auto done) { auth.SetEmail(email, done); }).completion.Succeeded());
     }
-
-private:
-    QTemporaryDir files_;
-    DataFolder folder_;
-    SettingsStore settings_;
-    RecordingHost host_;
-    CredentialStore credentials_;
-    SilentNotifier notifier_;
-    CloudClients clients_;
 };
 
 const QString kSecret = "0123456789ABCDEF0123456789ABCDEF";
