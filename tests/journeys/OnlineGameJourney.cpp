@@ -57,9 +57,14 @@ public:
     }
 
     /// Black's move, with or without a draw offer.
-    void Play(const QString& move, bool offerDraw = false)
+    void Play(const QString& move, bool offerDraw = false, int message = MovePack::kNoMessage,
+              MatchResult result = MatchResult::None)
     {
-        const MovePack pack{.move = move, .color = PlayerColourNames::White, .offerDraw = offerDraw};
+        const MovePack pack{.move = move,
+                            .color = PlayerColourNames::White,
+                            .message = message,
+                            .offerDraw = offerDraw,
+                            .result = result};
         EXPECT_TRUE(Write([&](auto done) { At(Path("currentMove")).UpdateChildren(pack.ToDictionary(), done); }));
     }
 
@@ -153,6 +158,8 @@ protected:
 TEST_F(OnlineGame, TheFirstMoveCreatesTheMatchWithItsQueueEntryAndTheOpponentsMovesArriveAlsoWhileBrowsing)
 {
     Move("e2", "e4");
+    device.Tap("messageButton");
+    device.Tap("chooser/3");
     Shoot("online-submit-0");
     EXPECT_EQ(opponent.Read(kMatches), Dictionary()) << "nothing is written before the move is sent";
     Submit();
@@ -161,15 +168,17 @@ TEST_F(OnlineGame, TheFirstMoveCreatesTheMatchWithItsQueueEntryAndTheOpponentsMo
     const QString matchId = QString::fromStdString(queue.begin().key());
     const Dictionary match = opponent.Read(kMatches + '/' + matchId);
     EXPECT_EQ(match["state"], 0);
-    EXPECT_EQ(match["currentMove"]["move"], "e2 e4");
+    EXPECT_EQ(match["currentMove"]["move"], "e2 e4 3");
+    EXPECT_EQ(match["currentMove"]["message"], 3);
     EXPECT_EQ(queue.begin().value()["creatorId"], match["whiteInfo"]["userAuthId"]);
     EXPECT_FALSE(device.IsVisible("submitButton"));
 
     ASSERT_EQ(opponent.JoinQueued(), matchId);
-    opponent.Play("e7 e5");
+    opponent.Play("e7 e5 9", false, 9);
     WaitForPiece("e5", 'p');
-    device.WaitUntil("the opponent's name", [&] { return device.Text("opponentName") == "OLGA"; });
+    device.WaitFor("receivedMessage");
     Shoot("online-arrived-0");
+    EXPECT_TRUE(device.Shows("OLGA"));
 
     Move("g1", "f3");
     Submit();
@@ -272,6 +281,9 @@ TEST_F(OnlineGame, AFailedUploadBringsThePanelBackAndAWriteThatLandedLateIsCommi
     // The link stays up, and the write is not answered in time.
     server.Pause();
     device.Tap("submitButton");
+    device.Advance(300ms);
+    EXPECT_TRUE(device.IsVisible("loadingPanel"));
+    device.Screenshot("online-loading-0");
     device.WaitFor("alert");
     Shoot("online-upload-failed-0");
     device.Tap("alert/okSingleButton");
@@ -290,6 +302,55 @@ TEST_F(OnlineGame, AFailedUploadBringsThePanelBackAndAWriteThatLandedLateIsCommi
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->currentMove, "b8 c6");
         EXPECT_EQ(stored->currentColor, PlayerColourNames::White);
+    });
+}
+
+TEST_F(OnlineGame, AKillBetweenTheFirstMoveAndItsAnswerLeavesTheDeviceAsTheServerHasIt)
+{
+    Move("e2", "e4");
+    device.Tap("submitButton");
+    device.Kill();
+    device.Restart();
+    device.WaitFor("MenuScene");
+    device.Advance(3s);
+    // The match and its queue entry are written together, so the entry tells whether the match is there.
+    const Dictionary queue = opponent.Read(kQueue);
+    const QString matchId = queue.is_object() ? QString::fromStdString(queue.begin().key()) : QString();
+    const Dictionary record = matchId.isEmpty() ? Dictionary() : opponent.Read(kMatches + '/' + matchId);
+    device.WithProfile([&](PlayerInfoController& profile) {
+        if (matchId.isEmpty()) {
+            EXPECT_EQ(profile.GetOnlineMatches().Count(), 0) << "a creation that never landed is dropped";
+            return;
+        }
+        EXPECT_EQ(record["currentMove"]["move"], "e2 e4");
+        ASSERT_EQ(profile.GetOnlineMatches().Count(), 1);
+        const GameMatchPtr stored = profile.GetOnlineMatch(matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->currentMove, "e2 e4");
+        EXPECT_EQ(stored->currentColor, PlayerColourNames::Black);
+    });
+}
+
+TEST_F(OnlineGame, AnArrivedMoveCountsOnlyForWhatTheBoardBearsOutAndOneThatIsNoLegalMoveIsNotPlayed)
+{
+    Open();
+    opponent.Play("e7 e5", false, MovePack::kNoMessage, MatchResult::BlackWin);
+    WaitForPiece("e5", 'p');
+    // The claimed win ends nothing: the player moves on, and sends the board's result.
+    EXPECT_FALSE(device.IsVisible("xpNotification/xpCard"));
+    Move("g1", "f3");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["result"], static_cast<int>(MatchResult::None));
+
+    opponent.Play("e8 e1", false, MovePack::kNoMessage, MatchResult::BlackWin);
+    device.Advance(2s);
+    EXPECT_EQ(PieceAt("e1"), 'K');
+    EXPECT_EQ(PieceAt("e8"), 'k');
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    EXPECT_FALSE(device.IsVisible("xpNotification/xpCard"));
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetNumGames(), 0);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 0);
     });
 }
 
