@@ -193,6 +193,14 @@ TEST_F(OnlineGame, TheFirstMoveCreatesTheMatchWithItsQueueEntryAndTheOpponentsMo
     EXPECT_EQ(PieceAt("f3"), 'N') << "the history is left for the game";
     device.WaitFor("historyButton");
     EXPECT_EQ(device.Board().mismatches, QStringList());
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetOnlineMatches().Count(), 1) << "the match kept before its write is the one stored";
+        const GameMatchPtr stored = profile.GetOnlineMatch(matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->currentMove, "b8 c6");
+        EXPECT_EQ(stored->blackInfo ? stored->blackInfo->name : QString(), "Olga");
+        EXPECT_FALSE(stored->xmlGame.empty());
+    });
 }
 
 TEST_F(OnlineGame, ADrawOfferedByThePlayerAndAcceptedEndsBothSidesInADrawOfFifteenPoints)

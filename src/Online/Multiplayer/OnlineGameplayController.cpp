@@ -16,6 +16,7 @@
 namespace {
 
 constexpr Seconds kUnloadDelay = 200ms;
+constexpr Seconds kReplayShown = 1s;
 constexpr qint64 kDeleteAfter = 48LL * 60 * 60 * 1000;
 
 PlayerInfoController& Profile()
@@ -117,10 +118,12 @@ void OnlineGameplayController::ResetGameMatch()
 
 void OnlineGameplayController::OnLastMoveReplayed()
 {
-    // Whatever arrived during the opening is played now that the board has caught up.
-    PlayArrivedMove();
-    if (completesWhenSettled_)
-        CompleteMatch();
+    // Whatever arrived during the opening is played once the replayed move has been shown.
+    After(kReplayShown, [this] {
+        PlayArrivedMove();
+        if (completesWhenSettled_)
+            CompleteMatch();
+    });
 }
 
 // Submitting.
