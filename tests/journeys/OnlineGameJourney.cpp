@@ -144,6 +144,25 @@ protected:
 
     Dictionary Record() { return opponent.Read(kMatches + '/' + opponent.matchId); }
 
+    /// The player's moves and the opponent's in turn, the first creating the match for the opponent to join.
+    void PlayOut(const QStringList& own, const QStringList& other)
+    {
+        for (qsizetype turn = 0; turn < std::max(own.size(), other.size()); ++turn) {
+            if (turn < own.size()) {
+                Move(own[turn].section(' ', 0, 0), own[turn].section(' ', 1));
+                Submit();
+                if (turn == 0) {
+                    ASSERT_FALSE(opponent.JoinQueued().isEmpty());
+                }
+            }
+            if (turn < other.size()) {
+                opponent.Play(other[turn]);
+                const QString to = other[turn].section(' ', 1);
+                device.WaitUntil("the opponent's piece on " + to, [&] { return PieceAt(to).isLower(); });
+            }
+        }
+    }
+
     void Shoot(const QString& name)
     {
         device.Advance(600ms);
@@ -359,6 +378,46 @@ TEST_F(OnlineGame, AnArrivedMoveCountsOnlyForWhatTheBoardBearsOutAndOneThatIsNoL
     device.WithProfile([&](PlayerInfoController& profile) {
         EXPECT_EQ(profile.GetNumGames(), 0);
         EXPECT_EQ(profile.GetTotalPlayerXP(), 0);
+    });
+}
+
+TEST_F(OnlineGame, ThePlayersMateShowsTheResultAndCountsTheWinOnce)
+{
+    // Without a capture, which would clear a rank and a file.
+    PlayOut({"e2 e4", "d2 d4", "d1 h5"}, {"g7 g5", "f7 f6"});
+    device.WaitFor("result");
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_TRUE(device.Text("xpNotification").contains("41")) << device.Text("xpNotification").toStdString();
+    Shoot("online-won-0");
+    EXPECT_EQ(Record()["currentMove"]["result"], static_cast<int>(MatchResult::WhiteWin));
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::WhiteWin);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetWins(), 1);
+        EXPECT_EQ(profile.GetLoses(), 0);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 41);
+    });
+}
+
+TEST_F(OnlineGame, TheOpponentsMateShowsTheResultAndCountsTheLossOnce)
+{
+    PlayOut({"f2 f3", "g2 g4"}, {"e7 e5", "d8 h4"});
+    device.WaitFor("result");
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_TRUE(device.Text("xpNotification").contains("10")) << device.Text("xpNotification").toStdString();
+    Shoot("online-lost-0");
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::BlackWin);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetWins(), 0);
+        EXPECT_EQ(profile.GetLoses(), 1);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 10);
     });
 }
 
