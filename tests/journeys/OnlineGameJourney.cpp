@@ -421,6 +421,46 @@ TEST_F(OnlineGame, TheOpponentsMateShowsTheResultAndCountsTheLossOnce)
     });
 }
 
+TEST_F(OnlineGame, AfterTwoDaysWithoutAMoveTheMatchCanBeDeletedAndTheScreenGoesBackToTheMenu)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    device.Tap("menuButton");
+    device.WaitFor("menu/resignButton");
+    EXPECT_EQ(device.Text("menu/resignButton"), "Resign");
+    device.Tap("menu/closeButton");
+    device.Advance(600ms);
+
+    // The move's time is the server's.
+    device.SetDate(QDateTime::currentDateTimeUtc().addSecs(49 * 3600));
+    device.Tap("menuButton");
+    device.WaitFor("menu/resignButton");
+    EXPECT_EQ(device.Text("menu/resignButton"), "Delete game");
+    device.Tap("menu/resignButton");
+    device.WaitForText("Delete this game? It can't be played on afterwards.");
+    device.Tap("alert/okButton");
+    device.WaitUntilGone("OnlineGameplayScene");
+    device.WaitFor("MenuScene");
+    device.WaitUntil("the record to go", [&] { return Record().is_null(); });
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetOnlineMatches().Count(), 0);
+        EXPECT_EQ(profile.GetNumGames(), 0);
+    });
+}
+
+TEST_F(OnlineGame, BackLeavesForTheMenuAndKeepsTheMatch)
+{
+    Open();
+    device.Tap("backButton");
+    device.WaitUntilGone("OnlineGameplayScene");
+    device.WaitFor("MenuScene");
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetOnlineMatches().Count(), 1);
+        EXPECT_TRUE(profile.HasOnlineMatch(opponent.matchId));
+    });
+}
+
 class OnlineGameLight : public OnlineGame {
 protected:
     OnlineGameLight() : OnlineGame(1) {}
