@@ -461,6 +461,54 @@ TEST_F(OnlineGame, BackLeavesForTheMenuAndKeepsTheMatch)
     });
 }
 
+TEST_F(OnlineGame, AFailedCreationBringsThePanelBackAndTheMoveSentAgainMakesOneMatch)
+{
+    Move("e2", "e4");
+    server.Pause();
+    device.Tap("submitButton");
+    device.WaitFor("alert");
+    device.Tap("alert/okSingleButton");
+    device.WaitFor("submitButton");
+    EXPECT_EQ(PieceAt("e4"), 'P');
+    server.Resume();
+    device.Advance(2s);
+    Submit();
+    EXPECT_FALSE(device.IsVisible("submitButton"));
+    const Dictionary queue = opponent.Read(kQueue);
+    ASSERT_TRUE(queue.is_object() && queue.size() == 1) << queue.dump();
+    const QString matchId = QString::fromStdString(queue.begin().key());
+    EXPECT_EQ(opponent.Read(kMatches + '/' + matchId)["currentMove"]["move"], "e2 e4");
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetOnlineMatches().Count(), 1);
+        EXPECT_TRUE(profile.HasOnlineMatch(matchId));
+    });
+}
+
+TEST_F(OnlineGame, AFailedDrawAcceptanceBringsTheAnswerBackAndALateLandingEndsTheMatchOnce)
+{
+    Open();
+    opponent.Play("e7 e5", true);
+    device.WaitFor("offerDraw/acceptButton");
+    server.Pause();
+    device.Tap("offerDraw/acceptButton");
+    device.WaitFor("alert");
+    device.Tap("alert/okSingleButton");
+    device.WaitFor("offerDraw/acceptButton");
+    server.Resume();
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_TRUE(device.Text("xpNotification").contains("15")) << device.Text("xpNotification").toStdString();
+    device.WaitUntilGone("offerDraw/acceptButton");
+    EXPECT_EQ(Record()["state"], 5);
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::Draw);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 15);
+    });
+}
+
 class OnlineGameLight : public OnlineGame {
 protected:
     OnlineGameLight() : OnlineGame(1) {}

@@ -223,6 +223,9 @@ void OnlineGameplayController::UpdateMatch(const GameMatch& gameMatch, const Mov
 
 void OnlineGameplayController::HandleUserSendMove()
 {
+    // A move in place of an answer declines the opponent's offer, as the move sent says.
+    if (Match().offerDraw && Match().currentColor == PlayerColor())
+        Match().offerDraw = false;
     FinishPlayerTurn();
     sentOfferDraw_ = submitPanel->offerDraw;
     submitPanel->ManageOfferDraw(false);
