@@ -30,11 +30,12 @@ public:
 
     Dictionary Read(const QString& path)
     {
-        return Await<Dictionary>(
-            [&](auto done) { At(path).GetValue([done](Completion, DataSnapshot got) { done(got.value); }); });
+        return Await<Dictionary>([&](auto done) {
+            At(path).GetValue([done](const Completion&, const DataSnapshot& got) { done(got.value); });
+        });
     }
 
-    bool Write(const std::function<void(DatabaseReference::Done)>& write)
+    static bool Write(const std::function<void(DatabaseReference::Done)>& write)
     {
         return Await<bool>([&](auto done) { write([done](const Completion& c) { done(c.Succeeded()); }); });
     }
@@ -433,7 +434,7 @@ TEST_F(OnlineGame, AfterTwoDaysWithoutAMoveTheMatchCanBeDeletedAndTheScreenGoesB
     device.Advance(600ms);
 
     // The move's time is the server's.
-    device.SetDate(QDateTime::currentDateTimeUtc().addSecs(49 * 3600));
+    device.SetDate(QDateTime::currentDateTimeUtc().addSecs(49LL * 3600));
     device.Tap("menuButton");
     device.WaitFor("menu/resignButton");
     EXPECT_EQ(device.Text("menu/resignButton"), "Delete game");

@@ -45,7 +45,7 @@ void OnlineGameplayController::OnEnable()
     Listen(PlayerInfoController::DidSaveUserToken, [this](const QString& token) { Handle_DidSaveUserToken(token); });
 }
 
-QString OnlineGameplayController::OwnId() const
+QString OnlineGameplayController::OwnId()
 {
     return Profile().GetUserAuthId();
 }
@@ -522,7 +522,7 @@ void OnlineGameplayController::CompleteMatch()
         MultiplayerController::Controller->ManageDeleteGameMatch(match);
 }
 
-void OnlineGameplayController::ManageXP(int xp)
+void OnlineGameplayController::ManageXP(int xp) const
 {
     const LevelProgress before = LevelProgress::OfPlayer();
     xpNotification->SetLevel(before);
@@ -539,13 +539,13 @@ void OnlineGameplayController::Handle_DidSaveUserToken(const QString& userToken)
         match.blackInfo->userToken = userToken;
 }
 
-void OnlineGameplayController::ShowLoading()
+void OnlineGameplayController::ShowLoading() const
 {
     loadingPanel->SetActive(true);
     loadingPanel->PrepareToShow();
 }
 
-void OnlineGameplayController::HideLoading()
+void OnlineGameplayController::HideLoading() const
 {
     loadingPanel->SetActive(false);
 }

@@ -38,7 +38,7 @@ protected:
 
 private:
     OnlineGameManager& Manager() const { return *qobject_cast<OnlineGameManager*>(gameManager.data()); }
-    QString OwnId() const;
+    static QString OwnId();
     bool IsPlayerWhite() const;
 
     /// Takes the match to show from the blackboard, or makes a new one.
@@ -67,9 +67,9 @@ private:
     void NoteCommitted();
     int GetMatchPoints(bool isPlayerWhite, GameMatch::Result result) const;
     void ManageDelete();
-    void ManageXP(int xp);
-    void ShowLoading();
-    void HideLoading();
+    void ManageXP(int xp) const;
+    void ShowLoading() const;
+    void HideLoading() const;
 
     /// The moves of the engine's history that the match has recorded, and the side to move after them.
     int committedMoves_ = 0;
