@@ -80,7 +80,8 @@ void OnlineGameplayController::InitialSetup()
 void OnlineGameplayController::TakeMatch()
 {
     GameMatchPtr match = GameController::Controller ? Blackboard().currentGameMatch : nullptr;
-    if (match && !match->whiteInfo.name.isEmpty()) {
+    // A stored match has an id even when its creator had no name yet.
+    if (match && (!match->whiteInfo.name.isEmpty() || !match->matchId.isEmpty())) {
         // The service's own copy, so that what it hears is what this screen shows.
         if (const GameMatchPtr stored = Profile().GetOnlineMatch(match->matchId); stored && !match->matchId.isEmpty())
             match = stored;
