@@ -584,6 +584,44 @@ TEST_F(OnlineGame, AnOfferAcceptedWhileTheOffererIsAwayIsADrawCountedOnceWhenThe
     });
 }
 
+TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHadItAfterAll)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    // The write is not answered in time, and the player takes the move back.
+    auto failAndTakeBack = [&](const QString& from, const QString& to) {
+        Move(from, to);
+        server.Pause();
+        device.Tap("submitButton");
+        device.WaitFor("alert");
+        device.Tap("alert/okSingleButton");
+        device.Tap("cancelButton");
+        device.WaitUntilBoardAtRest();
+        EXPECT_EQ(PieceAt(to), '.');
+    };
+
+    failAndTakeBack("g1", "f3");
+    server.Resume();
+    WaitForPiece("f3", 'N');
+    device.WaitUntilGone("submitButton");
+    opponent.Play("b8 c6");
+    WaitForPiece("c6", 'n');
+
+    // Another move waits to be sent when the first turns out to be on the server: the first stands.
+    failAndTakeBack("f1", "c4");
+    Move("b1", "c3");
+    server.Resume();
+    WaitForPiece("c4", 'B');
+    EXPECT_EQ(PieceAt("c3"), '.');
+    EXPECT_EQ(PieceAt("b1"), 'N');
+    device.WaitUntilGone("submitButton");
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    opponent.Play("d7 d6");
+    WaitForPiece("d6", 'p');
+    EXPECT_EQ(Record()["currentMove"]["move"], "d7 d6");
+}
+
 class OnlineGameLight : public OnlineGame {
 protected:
     OnlineGameLight() : OnlineGame(1) {}

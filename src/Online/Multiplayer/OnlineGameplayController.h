@@ -53,7 +53,7 @@ private:
 
     void Handle_DidUpdateGameMatch(const GameMatchPtr& gameMatch);
     void Handle_DidSaveUserToken(const QString& userToken);
-    /// Plays the match's last move when it is the opponent's and the committed board still lacks it.
+    /// Plays the match's last move when the committed board lacks it.
     void PlayArrivedMove();
     /// The player's waiting move, when the server already holds it: its answer was lost.
     bool CommitsWaitingMove();
