@@ -291,6 +291,8 @@ TEST_F(OnlineGame, AResignationRemovesTheRecordAndCountsTenPointsOnce)
     device.Tap("alert/okButton");
     device.WaitFor("xpNotification/xpCard");
     EXPECT_TRUE(device.Text("xpNotification").contains("10")) << device.Text("xpNotification").toStdString();
+    device.WaitUntil("the player's bubble", [&] { return device.Text("infoPlayer") == "You resigned"; });
+    EXPECT_FALSE(device.Shows("Resigned"));
     Shoot("online-resigned-0");
     device.WaitUntil("the record to go", [&] { return Record().is_null(); });
     device.WithProfile([&](PlayerInfoController& profile) {

@@ -395,7 +395,8 @@ void OnlineGameplayController::HandleUserDidResign()
                                self->offerDrawPanel->PlayHideAnim();
                                self->ManageFinishedGame();
                                self->menuPanel->Hide();
-                               self->ManageInfo(true);
+                               // Completed now, so the bubble says so on the player's side.
+                               self->ManageInfo(false);
                                if (MultiplayerController::Controller)
                                    MultiplayerController::Controller->DeleteOnlineMatch(match);
                            });
