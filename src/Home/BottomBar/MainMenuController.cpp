@@ -47,13 +47,18 @@ void MainMenuController::ListenToOnlinePage()
     MultiplayerScreenController& online = *multiplayerScreenController;
     Listen(online.DidOpenGameMatchSelector, [this] { onlineBoxPanel->Show(); });
     Listen(online.DidTapGameMatch, [](const QString&) {});
-    Listen(online.DidCheckPlayersTurn, [this](bool showBadge) {
-        const int page = PageOf(MenuBottomBar::Tab::Multi);
-        if (showBadge)
-            bottomBar->ShowBadge(page);
-        else
-            bottomBar->HideBadge(page);
-    });
+    Listen(online.DidCheckPlayersTurn, [this](bool showBadge) { ManageMultiBadge(showBadge); });
+}
+
+void MainMenuController::ManageMultiBadge(bool showBadge)
+{
+    // Kept, since the page tells it at its start, which may come before the bar knows its tabs.
+    multiBadge_ = showBadge;
+    const int page = PageOf(MenuBottomBar::Tab::Multi);
+    if (showBadge)
+        bottomBar->ShowBadge(page);
+    else
+        bottomBar->HideBadge(page);
 }
 
 void MainMenuController::ListenToFriendsPage()
@@ -83,6 +88,7 @@ void MainMenuController::OpenOn(int page)
     scrollSnap->SetStartingPage(page);
     bottomBar->InitialSetup(page);
     bottomBar->SelectTab(page);
+    ManageMultiBadge(multiBadge_);
 }
 
 void MainMenuController::SetupColors()

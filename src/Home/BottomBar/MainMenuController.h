@@ -63,6 +63,7 @@ private:
     void Handle_OnSelectTab(int tab);
     void ListenToFriendsPage();
     void ListenToOnlinePage();
+    void ManageMultiBadge(bool showBadge);
     void Handle_ShowUserProfile(const PlayerInfo& userInfo);
     void HideUserProfile();
     void Handle_DidPlayFriend(const QString& userId);
@@ -70,6 +71,7 @@ private:
     void Leave(SceneType scene);
 
     Theme theme_;
+    bool multiBadge_ = false;
     QPointer<UserProfileCanvas> userProfileCanvas_;
     std::vector<Subscription> profileLinks_;
 };

@@ -29,7 +29,6 @@ MenuTab {
         Picture {
             id: ring
             objectName: "badge"
-            visible: false
             x: image.x + image.width - 20
             y: image.y - 12
             width: 36

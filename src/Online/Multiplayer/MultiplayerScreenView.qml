@@ -24,7 +24,7 @@ MultiplayerScreenController {
     scrollViewContent: activeColumn
     scrollViewCompleteContent: completedColumn
 
-    component CellColumn: Column { x: Sizes.margin; spacing: Sizes.gap / 2 }
+    component CellColumn: Column { leftPadding: Sizes.margin; spacing: Sizes.gap / 2 }
 
     Picture {
         id: topBackground

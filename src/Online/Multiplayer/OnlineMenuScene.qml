@@ -1,4 +1,5 @@
 import QtQuick
+import Krevelon.Localization
 import Krevelon.Online
 import Krevelon.Platform
 import Krevelon.Shell
@@ -17,7 +18,7 @@ OnlineMenuController {
     infoBtnText: info
     onlineBoxPanel: chooser
     canvas: alerts
-    gameMatchCell: Component { GameMatchCellView { avatar.visible: false } }
+    gameMatchCell: Component { GameMatchCellView { withAvatar: false } }
     scrollViewActive: activeList
     scrollViewComplete: completedList
     scrollViewContent: activeColumn
@@ -26,7 +27,7 @@ OnlineMenuController {
     loadingPanel: loading
     loadingText: searching
 
-    component CellColumn: Column { x: Sizes.margin; spacing: Sizes.gap / 2 }
+    component CellColumn: Column { leftPadding: Sizes.margin; spacing: Sizes.gap / 2 }
 
     Picture { id: backdrop; anchors.fill: parent }
     Item {

@@ -1,0 +1,194 @@
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Server/Service/ServerProcess.h"
+#include "journeys/Driver/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = GameMatch::State;
+using Result = GameMatch::Result;
+
+constexpr auto kMe = "tab-player";
+const QDateTime kNow{QDate(2025, 3, 12), QTime(10, 0), Qt::UTC};
+constexpr qint64 kHour = 3'600'000;
+
+struct Stored {
+    QString id;
+    QString opponent;
+    bool myTurn = false;
+    int hoursAgo = 1;
+    bool complete = false;
+    State state = State::Started;
+    Result result = Result::None;
+};
+
+/// Matches of mine as White.
+ProfileAction WithMatches(int levelId, std::vector<Stored> matches)
+{
+    return [=](PlayerInfoController& profile) {
+        profile.SetUserAuthId(kMe);
+        profile.SetUsername("Tabitha");
+        profile.SetLevelId(levelId);
+        PlayerInfoController::OnlineMatches stored;
+        for (const Stored& match : matches) {
+            auto record = std::make_shared<GameMatch>();
+            record->matchId = match.id;
+            record->whiteInfo = {.userAuthId = kMe, .name = "Tabitha"};
+            if (!match.opponent.isEmpty())
+                record->blackInfo = PlayerInfo{.userAuthId = match.opponent.toLower(), .name = match.opponent};
+            record->currentColor = match.myTurn ? PlayerColourNames::White : PlayerColourNames::Black;
+            record->currentPiece = PieceNames::Knight;
+            record->currentMove = "g8 f6";
+            record->state = match.state;
+            record->result = match.result;
+            record->complete = match.complete;
+            record->timestamp = kNow.toMSecsSinceEpoch() - match.hoursAgo * kHour;
+            stored.Set(match.id, record);
+        }
+        profile.SaveOnlineMatches(stored);
+    };
+}
+
+void OpenOnlinePage(TestDevice& device)
+{
+    device.WaitFor("multiTab");
+    device.Advance(500ms);
+    device.Tap("multiTab");
+    device.Advance(600ms);
+}
+
+/// Taps the alert's only button, and lets it go.
+void Dismiss(TestDevice& device)
+{
+    device.WaitFor("alert/okSingleButton");
+    device.Tap("alert/okSingleButton");
+    device.Advance(600ms);
+}
+
+/// Where each name first shows in the text of a list, in order of appearance.
+QStringList InOrder(const QString& text, const QStringList& names)
+{
+    QStringList found = names;
+    std::ranges::sort(found, [&text](const QString& a, const QString& b) { return text.indexOf(a) < text.indexOf(b); });
+    return found;
+}
+
+const std::vector<Stored> kMixed = {
+    {"m-old", "Olek", false, 2},
+    {"m-done-old", "Dana", false, 9, true, State::Finish, Result::WhiteWin},
+    {"m-mine", "Mira", true, 3},
+    {"m-new", "Nils", false, 1},
+    {"m-done-new", "Ezra", false, 5, true, State::Resign, Result::None},
+};
+
+class OnlineTabThemes : public testing::TestWithParam<int> {};
+
+TEST_P(OnlineTabThemes, TheListsPutThePlayersTurnFirstAndTheBadgeSaysThatAMatchWaits)
+{
+    TestDevice device({.theme = GetParam(), .profile = WithMatches(5, kMixed)});
+    OpenOnlinePage(device);
+    EXPECT_TRUE(device.IsVisible("multiTab/badge"));
+    EXPECT_FALSE(device.IsVisible("friendsTab/badge"));
+    EXPECT_FALSE(device.IsVisible("emptyCase"));
+    EXPECT_FALSE(device.IsVisible("lockImage"));
+    const QString active = device.Text("activeMatches");
+    EXPECT_EQ(InOrder(active, {"vs NILS", "vs MIRA", "vs OLEK"}), QStringList({"vs MIRA", "vs NILS", "vs OLEK"}))
+        << active.toStdString();
+    EXPECT_TRUE(device.Text("activeMatches/m-mine").contains("YOUR TURN!"));
+    EXPECT_TRUE(device.Text("activeMatches/m-new").contains("WAITING"));
+    device.Screenshot(QString("online-tab-active-%1").arg(GetParam()));
+
+    device.Tap("switcher/rightButton");
+    device.Advance(600ms);
+    EXPECT_FALSE(device.IsVisible("activeMatches"));
+    const QString completed = device.Text("completedMatches");
+    EXPECT_EQ(InOrder(completed, {"vs DANA", "vs EZRA"}), QStringList({"vs EZRA", "vs DANA"})) << "newest first";
+    EXPECT_TRUE(device.Text("completedMatches/m-done-old").contains("You won!"));
+    device.Screenshot(QString("online-tab-completed-%1").arg(GetParam()));
+}
+
+TEST_P(OnlineTabThemes, BelowTheLevelLockTheButtonShowsALockAndSaysWhere)
+{
+    TestDevice device({.theme = GetParam(), .profile = WithMatches(2, {})});
+    OpenOnlinePage(device);
+    const QString lockMessage = "Online play opens at level 3. Solve a few more puzzles to get there!";
+    EXPECT_TRUE(device.IsVisible("lockImage"));
+    EXPECT_EQ(device.Text("newGameButton"), QString()) << "the lock in the title's place";
+    EXPECT_EQ(device.Text("multiPage/emptyCase"), lockMessage);
+    EXPECT_FALSE(device.IsVisible("multiTab/badge"));
+    device.Screenshot(QString("online-tab-locked-%1").arg(GetParam()));
+    device.Tap("newGameButton");
+    device.WaitForText(lockMessage);
+    EXPECT_FALSE(device.IsVisible("onlineBox/classicButton"));
+    device.Screenshot(QString("online-tab-lock-alert-%1").arg(GetParam()));
+    Dismiss(device);
+}
+
+INSTANTIATE_TEST_SUITE_P(DarkAndLight, OnlineTabThemes, testing::Values(0, 1));
+
+TEST(OnlineTab, AtTheLimitOfActiveMatchesNewGameSaysSoAndOneLessGoesOn)
+{
+    std::vector<Stored> thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty.push_back({QString("m%1").arg(i), "Opponent", false, 1 + i % 20});
+    TestDevice device({.profile = WithMatches(3, thirty)});
+    OpenOnlinePage(device);
+    EXPECT_FALSE(device.IsVisible("multiTab/badge")) << "every match waits for the opponent";
+    EXPECT_EQ(device.Text("newGameButton"), "New game");
+    device.Tap("newGameButton");
+    device.WaitForText("You already have 30 matches going. Finish one before you start another.");
+    Dismiss(device);
+
+    // One completed: the limit no longer holds, and this device, offline, is told so instead of the chooser.
+    device.WithProfile([](PlayerInfoController& profile) {
+        // This device has no sign-in secret, and so forgets the account once it has started.
+        profile.SetUserAuthId(kMe);
+        PlayerInfoController::OnlineMatches matches = profile.GetOnlineMatches();
+        (*matches.Find("m0"))->complete = true;
+        profile.SaveOnlineMatches(matches);
+    });
+    device.Start();
+    OpenOnlinePage(device);
+    device.Tap("newGameButton");
+    device.WaitForText("No internet");
+    EXPECT_FALSE(device.Shows("You already have 30 matches going."));
+}
+
+TEST(OnlineTab, TheInfoButtonTellsTheHoursForAMoveAndAnEmptyListSaysHowToStart)
+{
+    TestDevice device({.profile = WithMatches(3, {{"m-done", "Dana", false, 4, true, State::Finish, Result::Draw}})});
+    OpenOnlinePage(device);
+    EXPECT_EQ(device.Text("multiPage/emptyCase"), "No matches here yet. Tap New game to play someone online.");
+    device.Tap("switcher/rightButton");
+    device.Advance(600ms);
+    EXPECT_FALSE(device.IsVisible("multiPage/emptyCase"));
+    device.Tap("infoButton");
+    device.WaitForText("Each player has 24 hours for every move. Whoever waits longer loses the match.");
+    Dismiss(device);
+}
+
+TEST(OnlineTab, TheOlderMenuOpensFromTheCommandLineWithBothListsAndGoesBack)
+{
+    for (const int theme : {0, 1}) {
+        TestDevice device({.arguments = {"--scene", "OnlineMenu"}, .theme = theme, .profile = WithMatches(0, kMixed)});
+        device.WaitFor("OnlineMenuScene");
+        device.Advance(600ms);
+        const QString active = device.Text("activeMatches");
+        EXPECT_EQ(InOrder(active, {"vs NILS", "vs MIRA", "vs OLEK"}), QStringList({"vs MIRA", "vs NILS", "vs OLEK"}));
+        device.Screenshot(QString("online-menu-%1").arg(theme));
+        device.Tap("switcher/rightButton");
+        device.Advance(600ms);
+        EXPECT_TRUE(device.IsVisible("completedMatches/m-done-new"));
+        device.Tap("infoButton");
+        device.WaitForText("Each player has 24 hours for every move. Whoever waits longer loses the match.");
+        device.Screenshot(QString("online-menu-info-%1").arg(theme));
+        device.Tap("alertPanel/okSingleButton");
+        device.Advance(600ms);
+        device.Tap("backButton");
+        device.WaitUntilGone("OnlineMenuScene");
+        device.WaitFor("mainTab");
+    }
+}
+
+} // namespace
