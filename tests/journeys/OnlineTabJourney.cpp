@@ -74,6 +74,63 @@ QStringList InOrder(const QString& text, const QStringList& names)
     return found;
 }
 
+
+/// A player past the first run with an account, a directory record and level 3, on the menu's online page.
+class Player {
+public:
+    Player(const ServerProcess& server, const QString& name, int theme = 0, const ProfileAction& more = {})
+        : device({.server = server.Url().toString(), .theme = theme, .profile = [=](PlayerInfoController& profile) {
+                      profile.SetUsername(name);
+                      profile.SetLevelId(3);
+                      if (more)
+                          more(profile);
+                  }})
+    {
+        device.WaitUntil("the account",
+                         [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+        // The name screen makes the record, and the menu comes back with an account and so with the online pages.
+        device.Tap("editNameButton");
+        device.WaitFor("UsernameEditScene");
+        device.Tap("submitButton");
+        device.WaitUntilGone("UsernameEditScene");
+        OpenOnlinePage(device);
+    }
+
+    /// From the online page: the chooser, and the search of that type.
+    void Search(const QString& typeButton)
+    {
+        device.Tap("newGameButton");
+        device.WaitFor("onlineBox/" + typeButton);
+        device.Tap("onlineBox/" + typeButton);
+    }
+
+    /// The game screen has replaced the menu.
+    void WaitForGame()
+    {
+        device.WaitFor("OnlineGameplayScene");
+        device.WaitUntilGone("MenuScene");
+    }
+
+    void BackToOnlinePage()
+    {
+        device.Tap("backButton");
+        device.WaitFor("MenuScene");
+        OpenOnlinePage(device);
+    }
+
+    QStringList StoredMatchIds()
+    {
+        QStringList ids;
+        device.WithProfile([&](PlayerInfoController& profile) {
+            for (const auto& entry : profile.GetOnlineMatches())
+                ids << entry.Key;
+        });
+        return ids;
+    }
+
+    TestDevice device;
+};
+
 const std::vector<Stored> kMixed = {
     {"m-old", "Olek", false, 2},
     {"m-done-old", "Dana", false, 9, true, State::Finish, Result::WhiteWin},
@@ -189,6 +246,118 @@ TEST(OnlineTab, TheOlderMenuOpensFromTheCommandLineWithBothListsAndGoesBack)
         device.WaitUntilGone("OnlineMenuScene");
         device.WaitFor("mainTab");
     }
+}
+
+TEST(OnlineTab, TheChooserOpensAndClosesAndForgetsAFriendChosenBeforeItClosed)
+{
+    ServerProcess server;
+    server.Start();
+    Player player(server, "Annika", 1, [](PlayerInfoController& profile) {
+        profile.AddFriend({.userAuthId = "not-here", .name = "Freya"});
+    });
+    player.device.Tap("newGameButton");
+    player.device.WaitFor("onlineBox/classicButton");
+    EXPECT_EQ(player.device.Text("onlineBox/title"), "New game");
+    player.device.Advance(400ms);
+    player.device.Screenshot("online-chooser-1");
+    player.device.Tap("onlineBox/closeButton");
+    player.device.Advance(600ms);
+    EXPECT_FALSE(player.device.IsVisible("onlineBox/classicButton"));
+
+    // The friend's play button opens the chooser too; closing it forgets the friend.
+    player.device.Tap("friendsTab");
+    player.device.Advance(600ms);
+    player.device.Tap("friendsList/button");
+    player.device.WaitFor("onlineBox/classicButton");
+    player.device.Tap("onlineBox/closeButton");
+    player.device.Advance(600ms);
+    player.device.Tap("multiTab");
+    player.device.Advance(600ms);
+
+    // So a type chosen now searches the queue, which is empty: a new match, as White, with nothing stored yet.
+    player.Search("classicButton");
+    player.device.WaitForText("Searching…");
+    player.WaitForGame();
+    EXPECT_EQ(player.device.Board().facing, "White");
+    EXPECT_EQ(player.StoredMatchIds(), QStringList());
+}
+
+TEST(OnlineTab, AFriendsPlayButtonAndATypeOpenTheGameAtOnceEvenLockedAndOffline)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) {
+                           WithMatches(0, {})(profile);
+                           profile.AddFriend({.userAuthId = "freya", .name = "Freya"});
+                       }});
+    device.WaitFor("friendsTab");
+    device.Advance(500ms);
+    device.Tap("friendsTab");
+    device.Advance(600ms);
+    device.Tap("friendsList/button");
+    device.WaitFor("onlineBox/unfairButton");
+    device.Tap("onlineBox/unfairButton");
+    device.WaitFor("OnlineGameplayScene");
+    EXPECT_FALSE(device.Shows("Searching…"));
+    EXPECT_FALSE(device.Shows("No internet"));
+}
+
+TEST(OnlineTab, ASecondPlayerFindsTheFirstsMatchThroughTheQueueAndItsCellShowsTheTurn)
+{
+    ServerProcess server;
+    server.Start();
+    Player white(server, "Wilhelmina", 0);
+    white.Search("classicButton");
+    white.WaitForGame();
+    white.device.Tap("e2");
+    white.device.Tap("e4");
+    white.device.Tap("submitButton");
+    white.device.WaitUntilGone("submitButton");
+    white.device.Advance(2s);
+    white.BackToOnlinePage();
+    white.device.WaitFor("activeMatches/findingOpponent");
+    EXPECT_TRUE(white.device.Text("activeMatches").contains("WAITING"));
+    white.device.Screenshot("online-tab-seeking-0");
+
+    Player black(server, "Bartholomew", 1);
+    black.Search("classicButton");
+    black.WaitForGame();
+    EXPECT_EQ(black.device.Board().facing, "Black");
+    black.BackToOnlinePage();
+    EXPECT_TRUE(black.device.Text("activeMatches").contains("vs WILHELMINA"));
+    EXPECT_TRUE(black.device.Text("activeMatches").contains("YOUR TURN!"));
+    EXPECT_TRUE(black.device.IsVisible("multiTab/badge"));
+    black.device.Screenshot("online-tab-found-1");
+    white.device.WaitUntil("the joiner", [&] { return white.device.Text("activeMatches").contains("vs BARTHOLOMEW"); });
+}
+
+TEST(OnlineTab, TwoPlayersRacingForOneQueuedMatchGetItAndANewOne)
+{
+    ServerProcess server;
+    server.Start();
+    Player first(server, "Cordelia");
+    first.Search("randomButton");
+    first.WaitForGame();
+    first.device.Tap("e2");
+    first.device.Tap("e3");
+    first.device.Tap("submitButton");
+    first.device.WaitUntilGone("submitButton");
+    first.device.Advance(2s);
+    const QStringList queued = first.StoredMatchIds();
+    ASSERT_EQ(queued.size(), 1);
+
+    Player one(server, "Desmond");
+    Player other(server, "Eleonora");
+    for (Player* racer : {&one, &other}) {
+        racer->device.Tap("newGameButton");
+        racer->device.WaitFor("onlineBox/randomButton");
+    }
+    one.device.TapAtOnce("onlineBox/randomButton");
+    other.device.TapAtOnce("onlineBox/randomButton");
+    one.WaitForGame();
+    other.WaitForGame();
+    const QStringList ones = one.StoredMatchIds();
+    const QStringList others = other.StoredMatchIds();
+    EXPECT_EQ(ones.size() + others.size(), 1) << "one joined; the other starts a match of its own, not yet stored";
+    EXPECT_EQ(ones + others, queued);
 }
 
 } // namespace
