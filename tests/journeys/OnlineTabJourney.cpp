@@ -74,7 +74,6 @@ QStringList InOrder(const QString& text, const QStringList& names)
     return found;
 }
 
-
 /// A player past the first run with an account, a directory record and level 3, on the menu's online page.
 class Player {
 public:
@@ -225,6 +224,30 @@ TEST(OnlineTab, TheInfoButtonTellsTheHoursForAMoveAndAnEmptyListSaysHowToStart)
     Dismiss(device);
 }
 
+TEST(OnlineTab, ThePageAndTheChooserFitFrenchAndPortugueseAndTheLongestNames)
+{
+    const std::pair<const char*, int> looks[] = {{"fr_FR", 0}, {"pt_PT", 1}};
+    for (const auto& [locale, theme] : looks) {
+        TestDevice device({.locale = locale, .theme = theme, .profile = [](PlayerInfoController& profile) {
+                               WithMatches(2, {{"m-w", "WWWWWWWWWWWWWWWWWW", true, 3},
+                                               {"m-done", "Amélie", false, 4, true, State::Finish, Result::Draw}})(
+                                   profile);
+                               profile.AddFriend({.userAuthId = "amelie", .name = "Amélie"});
+                           }});
+        OpenOnlinePage(device);
+        device.Screenshot(QString("online-tab-%1-%2").arg(locale).arg(theme));
+        device.Tap("switcher/rightButton");
+        device.Advance(600ms);
+        device.Screenshot(QString("online-tab-completed-%1-%2").arg(locale).arg(theme));
+        device.Tap("friendsTab");
+        device.Advance(600ms);
+        device.Tap("friendsList/button");
+        device.WaitFor("onlineBox/unfairButton");
+        device.Advance(400ms);
+        device.Screenshot(QString("online-chooser-%1-%2").arg(locale).arg(theme));
+    }
+}
+
 TEST(OnlineTab, TheOlderMenuOpensFromTheCommandLineWithBothListsAndGoesBack)
 {
     for (const int theme : {0, 1}) {
@@ -285,9 +308,9 @@ TEST(OnlineTab, TheChooserOpensAndClosesAndForgetsAFriendChosenBeforeItClosed)
 TEST(OnlineTab, AFriendsPlayButtonAndATypeOpenTheGameAtOnceEvenLockedAndOffline)
 {
     TestDevice device({.profile = [](PlayerInfoController& profile) {
-                           WithMatches(0, {})(profile);
-                           profile.AddFriend({.userAuthId = "freya", .name = "Freya"});
-                       }});
+        WithMatches(0, {})(profile);
+        profile.AddFriend({.userAuthId = "freya", .name = "Freya"});
+    }});
     device.WaitFor("friendsTab");
     device.Advance(500ms);
     device.Tap("friendsTab");
