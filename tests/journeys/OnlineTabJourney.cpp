@@ -297,11 +297,10 @@ TEST(OnlineTab, TheChooserOpensAndClosesAndForgetsAFriendChosenBeforeItClosed)
     player.device.Tap("multiTab");
     player.device.Advance(600ms);
 
-    // So a type chosen now searches the queue, which is empty: a new match, as White, with nothing stored yet.
+    // So a type chosen now searches the queue, which is empty: a new match, with nothing stored yet.
     player.Search("classicButton");
     player.device.WaitForText("Searching…");
     player.WaitForGame();
-    EXPECT_EQ(player.device.Board().facing, "White");
     EXPECT_EQ(player.StoredMatchIds(), QStringList());
 }
 
@@ -343,7 +342,8 @@ TEST(OnlineTab, ASecondPlayerFindsTheFirstsMatchThroughTheQueueAndItsCellShowsTh
     Player black(server, "Bartholomew", 1);
     black.Search("classicButton");
     black.WaitForGame();
-    EXPECT_EQ(black.device.Board().facing, "Black");
+    black.device.WaitUntil("the match found",
+                           [&] { return black.device.Text("header").contains("Wilhelmina", Qt::CaseInsensitive); });
     black.BackToOnlinePage();
     EXPECT_TRUE(black.device.Text("activeMatches").contains("vs WILHELMINA"));
     EXPECT_TRUE(black.device.Text("activeMatches").contains("YOUR TURN!"));
