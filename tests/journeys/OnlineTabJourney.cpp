@@ -78,7 +78,11 @@ QStringList InOrder(const QString& text, const QStringList& names)
 class Player {
 public:
     Player(const ServerProcess& server, const QString& name, int theme = 0, const ProfileAction& more = {})
-        : device({.server = server.Url().toString(), .theme = theme, .profile = [=](PlayerInfoController& profile) {
+        // The server stamps the moves: the device's clock agrees with it, so that a move was made just now.
+        : device({.now = QDateTime::currentDateTimeUtc(),
+                  .server = server.Url().toString(),
+                  .theme = theme,
+                  .profile = [=](PlayerInfoController& profile) {
                       profile.SetUsername(name);
                       profile.SetLevelId(3);
                       if (more)
@@ -350,6 +354,14 @@ TEST(OnlineTab, ASecondPlayerFindsTheFirstsMatchThroughTheQueueAndItsCellShowsTh
     EXPECT_TRUE(black.device.IsVisible("multiTab/badge"));
     black.device.Screenshot("online-tab-found-1");
     white.device.WaitUntil("the joiner", [&] { return white.device.Text("activeMatches").contains("vs BARTHOLOMEW"); });
+    EXPECT_EQ(white.device.Text("activeMatches").count("vs "), 1) << "the cell updated, not a second one";
+    EXPECT_FALSE(white.device.IsVisible("activeMatches/findingOpponent"));
+
+    // The cell opens its match.
+    black.device.Tap("activeMatches/timeAgo");
+    black.WaitForGame();
+    black.device.WaitUntil("the match opened",
+                           [&] { return black.device.Text("header").contains("Wilhelmina", Qt::CaseInsensitive); });
 }
 
 TEST(OnlineTab, TwoPlayersRacingForOneQueuedMatchGetItAndANewOne)
