@@ -24,7 +24,7 @@ struct Stored {
 };
 
 /// Matches of mine as White.
-ProfileAction WithMatches(int levelId, std::vector<Stored> matches)
+ProfileAction WithMatches(int levelId, const std::vector<Stored>& matches)
 {
     return [=](PlayerInfoController& profile) {
         profile.SetUserAuthId(kMe);
@@ -190,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(DarkAndLight, OnlineTabThemes, testing::Values(0, 1));
 TEST(OnlineTab, AtTheLimitOfActiveMatchesNewGameSaysSoAndOneLessGoesOn)
 {
     std::vector<Stored> thirty;
+    thirty.reserve(30);
     for (int i = 0; i < 30; ++i)
         thirty.push_back({QString("m%1").arg(i), "Opponent", false, 1 + i % 20});
     TestDevice device({.profile = WithMatches(3, thirty)});
