@@ -45,7 +45,7 @@ void OnlineGameplayController::OnEnable()
     Listen(PlayerInfoController::DidSaveUserToken, [this](const QString& token) { Handle_DidSaveUserToken(token); });
 }
 
-QString OnlineGameplayController::OwnId() const
+QString OnlineGameplayController::OwnId()
 {
     return Profile().GetUserAuthId();
 }
@@ -80,7 +80,8 @@ void OnlineGameplayController::InitialSetup()
 void OnlineGameplayController::TakeMatch()
 {
     GameMatchPtr match = GameController::Controller ? Blackboard().currentGameMatch : nullptr;
-    if (match && !match->whiteInfo.name.isEmpty()) {
+    // A stored match has an id even when its creator had no name yet.
+    if (match && (!match->whiteInfo.name.isEmpty() || !match->matchId.isEmpty())) {
         // The service's own copy, so that what it hears is what this screen shows.
         if (const GameMatchPtr stored = Profile().GetOnlineMatch(match->matchId); stored && !match->matchId.isEmpty())
             match = stored;
@@ -246,8 +247,7 @@ void OnlineGameplayController::HandleSendFailed()
 
 bool OnlineGameplayController::CommitsWaitingMove()
 {
-    if (isSending_ || !submitPanel->IsShown() || !GameManager::IsGameFree() ||
-        Game::MoveHistory.Count() != committedMoves_ + 1)
+    if (isSending_ || !GameManager::IsGameFree() || Game::MoveHistory.Count() != committedMoves_ + 1)
         return false;
     const Move* waiting = gameManager->GetPlayerMove();
     const GameMatch& match = Match();
@@ -306,9 +306,8 @@ void OnlineGameplayController::Handle_DidUpdateGameMatch(const GameMatchPtr& gam
     const bool isOwn = !Match().matchId.isEmpty() && gameMatch->matchId == Match().matchId;
     if (isOwn && gameMatch != gameManager->gameMatch)
         gameManager->gameMatch = gameMatch;
-    if (isOwn && gameMatch->currentColor == PlayerColor() && committedToMove_ != PlayerColor()) {
+    if (isOwn && gameMatch->currentColor != committedToMove_) {
         PlayArrivedMove();
-    } else if (isOwn && CommitsWaitingMove()) {
     } else if (gameMatch->IsCompleted()) {
         ShowLoading();
         analyzePanel->CancelAnalyzing();
@@ -333,11 +332,21 @@ bool OnlineGameplayController::IsSettled() const
 void OnlineGameplayController::PlayArrivedMove()
 {
     const GameMatch& match = Match();
-    // Only a move that the committed board lacks: the opponent is to move there, and the match says they moved.
-    if (isSending_ || match.currentColor != PlayerColor() || committedToMove_ == PlayerColor() ||
-        gameManager->pendingMove || gameManager->AwaitsLastMove() || !GameManager::IsGameFree() ||
-        gameManager->HasStopped())
+    // Only a move that the committed board lacks: the match says its side moved, which is to move there. Mostly the
+    // opponent's; the player's own when its write landed and its answer was lost.
+    if (isSending_ || match.currentColor == committedToMove_ || gameManager->pendingMove ||
+        gameManager->AwaitsLastMove() || !GameManager::IsGameFree() || gameManager->HasStopped())
         return;
+    if (CommitsWaitingMove())
+        return;
+    if (Game::MoveHistory.Count() == committedMoves_ + 1 && !isAnalyzing && !isHistorying) {
+        // A waiting move that the server does not hold gives way to the one that it does.
+        HideSubmit();
+        gameManager->UndoMove();
+        gameManager->ClearAllRedos();
+        After(kReplayShown, [this] { PlayArrivedMove(); });
+        return;
+    }
     ShowLoading();
     analyzePanel->CancelAnalyzing();
     historyPanel->CancelHistory();
@@ -522,7 +531,7 @@ void OnlineGameplayController::CompleteMatch()
         MultiplayerController::Controller->ManageDeleteGameMatch(match);
 }
 
-void OnlineGameplayController::ManageXP(int xp)
+void OnlineGameplayController::ManageXP(int xp) const
 {
     const LevelProgress before = LevelProgress::OfPlayer();
     xpNotification->SetLevel(before);
@@ -539,13 +548,13 @@ void OnlineGameplayController::Handle_DidSaveUserToken(const QString& userToken)
         match.blackInfo->userToken = userToken;
 }
 
-void OnlineGameplayController::ShowLoading()
+void OnlineGameplayController::ShowLoading() const
 {
     loadingPanel->SetActive(true);
     loadingPanel->PrepareToShow();
 }
 
-void OnlineGameplayController::HideLoading()
+void OnlineGameplayController::HideLoading() const
 {
     loadingPanel->SetActive(false);
 }
