@@ -365,6 +365,31 @@ TEST_F(OnlineGame, AKillBetweenTheFirstMoveAndItsAnswerLeavesTheDeviceAsTheServe
     });
 }
 
+TEST_F(OnlineGame, AFirstMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
+{
+    // The server takes the write only once the device is gone; the opponent joins and answers before it returns.
+    Move("e2", "e4");
+    server.Pause();
+    device.Tap("submitButton");
+    device.Advance(300ms);
+    device.Kill();
+    server.Resume();
+    ASSERT_FALSE(opponent.JoinQueued().isEmpty());
+    opponent.Play("e7 e5");
+
+    device.Restart();
+    device.WaitFor("MenuScene");
+    device.Advance(1s);
+    device.OpenOnlineMatch(opponent.matchId);
+    device.WaitFor("OnlineGameplayScene");
+    WaitForPiece("e5", 'p');
+    EXPECT_EQ(PieceAt("e4"), 'P') << "the first move is still on the board";
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    Move("g1", "f3");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["move"], "g1 f3");
+}
+
 TEST_F(OnlineGame, AnArrivedMoveCountsOnlyForWhatTheBoardBearsOutAndOneThatIsNoLegalMoveIsNotPlayed)
 {
     Open();

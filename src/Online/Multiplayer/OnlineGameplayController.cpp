@@ -181,20 +181,22 @@ void OnlineGameplayController::CreateMatch(const Move& move, int message)
     const qint64 moveTime = data.currentMove.timestamp;
     isSending_ = true;
     const QPointer<OnlineGameplayController> self(this);
-    service->CreateMatch(MatchNode(), matchId, joinerId, data, isPrivate, match.type,
-                         [self, moveTime, isPrivate](bool written) {
-                             if (!self)
-                                 return;
-                             self->isSending_ = false;
-                             self->HideLoading();
-                             if (!written) {
-                                 self->Match().matchId.clear();
-                                 return self->HandleSendFailed();
-                             }
-                             self->HandleUserSendMove();
-                             self->Match().timestamp = moveTime;
-                             Profile().SaveOnlineMatch(self->gameManager->gameMatch, self->Match().xmlGame, isPrivate);
-                         });
+    service->CreateMatch(
+        MatchNode(), matchId, joinerId, data, isPrivate, match.type,
+        [self, moveTime, isPrivate](bool written) {
+            if (!self)
+                return;
+            self->isSending_ = false;
+            self->HideLoading();
+            if (!written) {
+                self->Match().matchId.clear();
+                return self->HandleSendFailed();
+            }
+            self->HandleUserSendMove();
+            self->Match().timestamp = moveTime;
+            Profile().SaveOnlineMatch(self->gameManager->gameMatch, self->Match().xmlGame, isPrivate);
+        },
+        Game::GameBackup());
 }
 
 void OnlineGameplayController::UpdateMatch(const GameMatch& gameMatch, const Move& move, bool offerDraw, int message,
