@@ -223,6 +223,7 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
     if (!Profile().HasOnlineMatch(matchId)) {
         GameMatchPtr pending = GameMatch::FromData(matchId, gameMatchData);
         pending->type = matchType;
+        pending->xmlGame = xmlGame;
         NoteUnconfirmed(matchId);
         Profile().SaveOnlineMatch(pending, xmlGame, isPrivate);
     }
