@@ -336,6 +336,57 @@ TEST_F(Multiplayer, AJoinThatFailsOtherwiseReportsThatTheQueueCouldNotBeRead)
     EXPECT_FALSE(found.joinCompleted);
 }
 
+TEST_F(Multiplayer, AJoinWhoseAnswerNeverCameIsAskedOfTheServerAgain)
+{
+    // Olga's first match was joined here, but the device was gone before the answer; the second went to Rita.
+    OtherPlayer& olga = Other("Olga");
+    OtherPlayer& rita = Other("Rita");
+    const QString stood = olga.CreatePublic(MatchType::Random, 1000);
+    const QString lost = olga.CreatePublic(MatchType::Classic, 2000);
+    auto join = [](const PlayerInfo& info) {
+        return [record = info.ToDictionary()](const Dictionary& current) {
+            Dictionary joined = current;
+            joined["blackInfo"] = record;
+            joined["state"] = 2;
+            return TransactionResult::Commit(joined);
+        };
+    };
+    ASSERT_TRUE(Await<bool>([&](auto done) {
+        MatchNode(stood, MatchType::Random)
+            .RunTransaction(join(Profile().GetPlayerInfo()),
+                            [done](Completion c, bool committed, DataSnapshot) { done(c.Succeeded() && committed); });
+    }));
+    ASSERT_TRUE(Await<bool>([&](auto done) {
+        rita.At(MultiplayerController::MatchesLocation(MatchType::Classic) + '/' + lost)
+            .RunTransaction(join(rita.info),
+                            [done](Completion c, bool committed, DataSnapshot) { done(c.Succeeded() && committed); });
+    }));
+    SettingsStore& settings = Device::Current().Settings();
+    const auto note = [&](MatchType type, const QString& id) {
+        settings.SetString(MultiplayerController::UnansweredJoinKey, QString::number(int(type)) + '/' + id);
+    };
+
+    note(MatchType::Random, stood);
+    Service().AddTriggerToOnlineMatches();
+    ASSERT_TRUE(WaitUntil([&] { return Profile().HasOnlineMatch(stood); })) << "the join stood: it is ours";
+    EXPECT_EQ(Profile().GetOnlineMatch(stood)->blackInfo->userAuthId, ownId);
+    EXPECT_EQ(Profile().GetOnlineMatch(stood)->type, MatchType::Random);
+    EXPECT_TRUE(settings.GetString(MultiplayerController::UnansweredJoinKey).isEmpty());
+
+    note(MatchType::Classic, lost);
+    const Found found = Find();
+    EXPECT_FALSE(Profile().HasOnlineMatch(lost)) << "Rita's match is not ours";
+    EXPECT_FALSE(found.match);
+    EXPECT_TRUE(found.completed) << "the search went on to the queue";
+    EXPECT_TRUE(settings.GetString(MultiplayerController::UnansweredJoinKey).isEmpty());
+
+    for (const QString& damaged : {QString("7/x"), QString("nothing"), QString("0/")}) {
+        settings.SetString(MultiplayerController::UnansweredJoinKey, damaged);
+        Service().SettleUnansweredJoin();
+        EXPECT_TRUE(settings.GetString(MultiplayerController::UnansweredJoinKey).isEmpty()) << damaged.toStdString();
+    }
+}
+
 TEST_F(Multiplayer, AMoveIsUploadedAndTheOpponentsAnswerIsHeardOnce)
 {
     OtherPlayer& olga = Other("Olga");

@@ -3,6 +3,7 @@
 #include "ChessCore/Fen.h"
 #include "Foundation/Log.h"
 #include "Platform/Cloud/Cloud.h"
+#include "Platform/Device/Device.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/Records/RecordError.h"
 #include "Shell/Base/GameController.h"
@@ -55,6 +56,18 @@ struct JoinAttempt {
     Dictionary read;
     std::vector<std::string> lines;
 };
+
+/// The join under way, as "type/matchId", so that a kill before its answer can be settled at the next start.
+void NoteJoin(const QString& matchId, GameMatch::Type type)
+{
+    Device::Current().Settings().SetString(MultiplayerController::UnansweredJoinKey,
+                                           QString::number(static_cast<int>(type)) + '/' + matchId);
+}
+
+void ForgetJoin()
+{
+    Device::Current().Settings().SetString(MultiplayerController::UnansweredJoinKey, {});
+}
 
 } // namespace
 
@@ -254,6 +267,16 @@ void MultiplayerController::FindQueueMatch(const QString& userId, GameMatch::Typ
     auto answer = Posting(std::move(callback));
     if (!Cloud::IsStarted() || !IsKnownType(matchType))
         return answer(nullptr, false, false);
+    if (!Device::Current().Settings().GetString(UnansweredJoinKey).isEmpty()) {
+        // The last search's join may stand: that match is the answer, else the search goes on.
+        return SettleUnansweredJoin([this, answer, userId, matchType](const GameMatchPtr& match) {
+            if (match)
+                return answer(match, true, true);
+            if (!Device::Current().Settings().GetString(UnansweredJoinKey).isEmpty())
+                return answer(nullptr, false, false);
+            FindQueueMatch(userId, matchType, answer);
+        });
+    }
     Protocol::Query byTime;
     byTime.orderBy = "timestamp";
     DatabaseReferenceQueue(matchType).GetValue(
@@ -305,6 +328,7 @@ void MultiplayerController::JoinQueueMatchReporting(const QString& matchId, Game
         return Posting(std::move(report))(nullptr, true);
     const PlayerInfo own = Profile().GetPlayerInfo();
     auto attempt = std::make_shared<JoinAttempt>();
+    NoteJoin(matchId, type);
     // Runs on a worker thread: it leaves its log lines to the main thread.
     auto function = [attempt, ownRecord = own.ToDictionary()](const Dictionary& current) {
         const JoinTransactionAbort outcome = JoinOutcome(current);
@@ -347,6 +371,7 @@ void MultiplayerController::JoinQueueMatchReporting(const QString& matchId, Game
         if (!done.Succeeded() || !committed) {
             if (outcome == JoinTransactionAbort::Error) {
                 Log::Info("==== RESULT CONTINUE - ERROR");
+                ForgetJoin();
                 RemoveQueueMatch(matchId, type);
                 return report(nullptr, false);
             }
@@ -354,12 +379,16 @@ void MultiplayerController::JoinQueueMatchReporting(const QString& matchId, Game
             Log::Warning("A join did not end: " + done.error.toStdString());
             return node.GetValue(
                 Posting([this, matchId, type, own, report](const Completion& again, const DataSnapshot& got) {
-                    if (again.Succeeded() && got.value.is_object() && got.value.contains("blackInfo") &&
+                    if (!again.Succeeded())
+                        return report(nullptr, true);
+                    ForgetJoin();
+                    if (got.value.is_object() && got.value.contains("blackInfo") &&
                         HoldsPlayer(got.value["blackInfo"], own.userAuthId))
                         return TakeJoinedMatch(matchId, type, got.value, own, report);
                     report(nullptr, true);
                 }));
         }
+        ForgetJoin();
         RemoveQueueMatch(matchId, type);
         if (outcome != JoinTransactionAbort::None) {
             Log::Info("==== RESULT NULL - FIND MATCH AGAIN");
@@ -536,6 +565,37 @@ void MultiplayerController::AddTriggerToOnlineMatches()
             AddListenerCurrentMoveValueChanged(matchId, {}, false, match->type);
         }
     }
+    SettleUnansweredJoin();
+}
+
+void MultiplayerController::SettleUnansweredJoin(Joined settled)
+{
+    auto answer = settled ? Posting(std::move(settled)) : Joined([](const GameMatchPtr&) {});
+    if (!PlayerInfoController::Controller || !Cloud::IsStarted())
+        return answer(nullptr);
+    const QString noted = Device::Current().Settings().GetString(UnansweredJoinKey);
+    const qsizetype slash = noted.indexOf('/');
+    const QString matchId = noted.mid(slash + 1);
+    bool isType = false;
+    const auto type = static_cast<GameMatch::Type>(noted.left(slash).toInt(&isType));
+    auto node = slash > 0 && isType && IsKnownType(type) ? MatchNode(matchId, {}, false, type) : std::nullopt;
+    if (!node) {
+        if (!noted.isEmpty())
+            ForgetJoin();
+        return answer(nullptr);
+    }
+    const PlayerInfo own = Profile().GetPlayerInfo();
+    node->GetValue(Posting([this, matchId, type, own, answer](const Completion& done, const DataSnapshot& got) {
+        if (!done.Succeeded())
+            return answer(nullptr);
+        ForgetJoin();
+        const bool stood = got.value.is_object() && got.value.contains("blackInfo") &&
+                           HoldsPlayer(got.value["blackInfo"], own.userAuthId);
+        if (!stood || Profile().HasOnlineMatch(matchId))
+            return answer(stood ? Profile().GetOnlineMatch(matchId) : nullptr);
+        Log::Info("A join whose answer was lost stood: " + Key(matchId));
+        TakeJoinedMatch(matchId, type, got.value, own, [answer](const GameMatchPtr& match, bool) { answer(match); });
+    }));
 }
 
 void MultiplayerController::ManagePrivateOnlineMatches()

@@ -96,6 +96,10 @@ public:
     void AddListenerCurrentMoveValueChanged(const QString& matchId, const QString& joinerId, bool isPrivate,
                                             GameMatch::Type matchType);
     void AddTriggerToOnlineMatches();
+    /// A join whose answer never came (a kill, a lost link) is asked of the server again: the match is stored when the
+    /// join stood. Kept on the device until the server has said.
+    void SettleUnansweredJoin(Joined settled = {});
+    static constexpr const char* UnansweredJoinKey = "multiplayer.unansweredJoin";
     void ManagePrivateOnlineMatches();
     /// Judges each match once its listener has told this run where it stands.
     void ManageOutOfTimeMatches();
