@@ -220,7 +220,7 @@ FaultyLink::~FaultyLink()
 }
 QUrl FaultyLink::Url() const
 {
-    return QUrl(QString("ws://127.0.0.1:%1").arg(port_));
+    return {QString("ws://127.0.0.1:%1").arg(port_)};
 }
 
 void FaultyLink::CutNext(Cut where, QStringList ops)

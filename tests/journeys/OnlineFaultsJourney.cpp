@@ -194,7 +194,7 @@ private:
         return true;
     }
 
-    void Submit(Side& side)
+    static void Submit(Side& side)
     {
         TestDevice& device = side.player.device;
         if (!device.IsRunning() || !device.CanTap("submitButton"))
@@ -210,7 +210,7 @@ private:
     void Inject(Side& mover)
     {
         Side& other = &mover == &white_ ? black_ : white_;
-        const std::size_t kind = static_cast<std::size_t>(Draw(static_cast<int>(kFaults.size())));
+        const auto kind = static_cast<std::size_t>(Draw(static_cast<int>(kFaults.size())));
         ++injected_;
         ++byKind_[kind];
         switch (kFaults[kind]) {
@@ -245,7 +245,7 @@ private:
         }
     }
 
-    void Resign(Side& mover)
+    static void Resign(Side& mover)
     {
         TestDevice& device = mover.player.device;
         device.Tap("menuButton");
@@ -254,7 +254,7 @@ private:
     }
 
     /// Whether the mover accepted a draw that the other offered with its last move.
-    bool AcceptsDraw(Side& mover)
+    static bool AcceptsDraw(Side& mover)
     {
         TestDevice& device = mover.player.device;
         if (!device.CanTap("offerDraw/acceptButton"))

@@ -33,7 +33,7 @@ protected:
         return moves.value(0);
     }
 
-    void PlayAny(OnlinePlayer& player)
+    static void PlayAny(OnlinePlayer& player)
     {
         player.AwaitTurn();
         const QStringList squares = AnyMove(player).split(' ');

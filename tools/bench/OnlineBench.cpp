@@ -172,7 +172,7 @@ private:
     {
         const QString own = PlayerInfoController::Controller->GetUserAuthId();
         MultiplayerController::Controller->FindQueueMatch(
-            own, GameMatch::Type::Classic, [this](GameMatchPtr match, bool, bool) {
+            own, GameMatch::Type::Classic, [this](const GameMatchPtr& match, bool, bool) {
                 if (!match)
                     return Say("failed no match to join");
                 PlayerInfoController::Controller->SaveOnlineMatch(match, match->xmlGame, match->isPrivate);
@@ -272,7 +272,7 @@ int PlayOnline(const QStringList& arguments)
     // The log may speak from any thread; the frames tell.
     std::atomic<bool> hasAccount = false;
     const Subscription account = Log::Listen([&](Log::Level, std::string_view line) {
-        if (line.find("User email updated successfully.") != line.npos)
+        if (line.find("User email updated successfully.") != std::string_view::npos)
             hasAccount = true;
     });
     QObject::connect(&window, &Stage::frameSwapped, [&, isReady = false]() mutable {
