@@ -71,8 +71,12 @@ void GameplayController::InitialSetup()
     ManageMessage(Match().currentColor != PlayerColor());
     FirstSetup(theme);
     ManageFinishedGame();
-    NoteGame();
+    StartShow();
+}
 
+void GameplayController::StartShow()
+{
+    NoteGame();
     Show();
     enemyTopPanel->PlayShowAnim();
     analyzePanel->PlayShowAnim();
@@ -80,6 +84,7 @@ void GameplayController::InitialSetup()
     After(kReplayDelay, [this] {
         gameManager->StartLastMove();
         hasReplayed_ = true;
+        OnLastMoveReplayed();
     });
 }
 

@@ -83,10 +83,14 @@ protected:
     virtual void Handle_GameDidFinishMove(const Move& /*move*/, const GameMatchPtr& /*gameMatch*/) {}
     virtual void HandleUserDidSelectMessage(int message, const QString& image);
     virtual void HandleUserDidAnswerOfferDraw(bool /*acceptDraw*/) {}
+    /// The opening's replay of the stored game's last move has started.
+    virtual void OnLastMoveReplayed() {}
 
     void ManageOfferDraw(bool hasOfferDraw);
     void ManageMessage(bool fromPlayer);
     void FirstSetup(const Theme& theme);
+    /// Brings the screen in and, half a second later, plays the stored game's last move again.
+    void StartShow();
     void ManageFinishedGame();
     void ManageInfo(bool isPlayerInfo);
     void FillCapturedPieces();
@@ -102,6 +106,8 @@ protected:
     bool IsPlayerColor(PlayerColourNames color) const { return player() && player()->Colour == color; }
     PlayerColourNames PlayerColor() const { return player() ? player()->Colour : PlayerColourNames::White; }
     GameMatch& Match() const { return *gameManager->gameMatch; }
+    /// Behind the board, and behind the screens.
+    void SetBackground(const QColor& color);
     /// Ends play here and takes the screen away, then unloads it after the screens' half second.
     void Leave();
     /// The same, but the scene is loaded afresh: a new game.
@@ -115,7 +121,6 @@ private:
     void HandleUserStartHistory();
     void HandleUserStopHistory();
     void ManageInfoForLastMove();
-    void SetBackground(const QColor& color);
     /// What the menu shows of the game, kept while the game is free to read.
     void NoteGame();
     void Play(const QString& clip) { audioSource->Play(clip); }

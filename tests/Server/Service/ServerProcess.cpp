@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 ServerProcess::ServerProcess(Setup setup) : setup_(std::move(setup)), port_(0) {}
 
 ServerProcess::~ServerProcess()
@@ -60,6 +62,16 @@ void ServerProcess::Kill()
     process_->kill();
     process_->waitForFinished(5000);
     output_ += QString::fromUtf8(process_->readAll());
+}
+
+void ServerProcess::Pause()
+{
+    ::kill(static_cast<pid_t>(process_->processId()), SIGSTOP);
+}
+
+void ServerProcess::Resume()
+{
+    ::kill(static_cast<pid_t>(process_->processId()), SIGCONT);
 }
 
 int ServerProcess::Terminate()

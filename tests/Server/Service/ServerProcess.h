@@ -23,6 +23,9 @@ public:
     void Start();
     /// SIGKILL: nothing is finished.
     void Kill();
+    /// SIGSTOP, and SIGCONT: the links stay open and nothing is answered meanwhile.
+    void Pause();
+    void Resume();
     /// SIGTERM, and waits; its exit status.
     int Terminate();
 

@@ -1,0 +1,545 @@
+#include "Online/Multiplayer/OnlineGameplayController.h"
+
+#include "Foundation/Log.h"
+#include "Localization/LocalizationManager.h"
+#include "Online/Multiplayer/MultiplayerController.h"
+#include "Online/User/PlayersController.h"
+#include "Platform/Scene/Scenes.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Art/EmojiManager.h"
+#include "Shell/Base/GameController.h"
+#include "Shell/Base/SceneController.h"
+#include "Shell/LevelXP/LevelProgress.h"
+
+#include <cassert>
+
+namespace {
+
+constexpr Seconds kUnloadDelay = 200ms;
+constexpr qint64 kDeleteAfter = 48LL * 60 * 60 * 1000;
+
+PlayerInfoController& Profile()
+{
+    return *PlayerInfoController::Controller;
+}
+
+GameController& Blackboard()
+{
+    return *GameController::Controller;
+}
+
+bool IsWin(GameMatch::Result result)
+{
+    return result == GameMatch::Result::WhiteWin || result == GameMatch::Result::BlackWin;
+}
+
+} // namespace
+
+void OnlineGameplayController::OnEnable()
+{
+    assert(qobject_cast<OnlineGameManager*>(gameManager.data()));
+    GameplayController::OnEnable();
+    Listen(MultiplayerController::DidUpdateGameMatch,
+           [this](const GameMatchPtr& match) { Handle_DidUpdateGameMatch(match); });
+    Listen(PlayerInfoController::DidSaveUserToken, [this](const QString& token) { Handle_DidSaveUserToken(token); });
+}
+
+QString OnlineGameplayController::OwnId() const
+{
+    return Profile().GetUserAuthId();
+}
+
+bool OnlineGameplayController::IsPlayerWhite() const
+{
+    return Match().whiteInfo.userAuthId == OwnId();
+}
+
+// Set-up.
+
+void OnlineGameplayController::InitialSetup()
+{
+    const Theme& theme = Profile().GetTheme();
+    SetBackground(theme.squareLightColor);
+    xpNotification->SetupColor(theme.textColor, theme.playerColor, theme.squareDarkColor, theme.squareDarkColor);
+    TakeMatch();
+    const PlayerColourNames color = IsPlayerWhite() ? PlayerColourNames::White : PlayerColourNames::Black;
+    gameManager->Setup(theme, color);
+    NoteCommitted();
+    if (const std::optional<Move> missing = Manager().MissingLastMove())
+        gameManager->pendingMove = *missing;
+    ManageOfferDraw(Match().offerDraw && Match().currentColor == PlayerColor());
+    ManageMessage(Match().currentColor != PlayerColor());
+    FirstSetup(theme);
+    loadingPanel->Setup(theme.playerColor, theme.squareLightColor);
+    ManageFinishedGame();
+    ManageLock();
+    StartShow();
+}
+
+void OnlineGameplayController::TakeMatch()
+{
+    GameMatchPtr match = GameController::Controller ? Blackboard().currentGameMatch : nullptr;
+    if (match && !match->whiteInfo.name.isEmpty()) {
+        // The service's own copy, so that what it hears is what this screen shows.
+        if (const GameMatchPtr stored = Profile().GetOnlineMatch(match->matchId); stored && !match->matchId.isEmpty())
+            match = stored;
+        gameManager->gameMatch = match;
+        return;
+    }
+    auto created = std::make_shared<GameMatch>();
+    created->type = GameController::Controller ? Blackboard().currentGameMatchType : GameMatch::Type::Classic;
+    created->whiteInfo = Profile().GetPlayerInfo();
+    if (GameController::Controller && Blackboard().friendInfo) {
+        created->blackInfo = *Blackboard().friendInfo;
+        created->isPrivate = true;
+        Blackboard().friendInfo.reset();
+    }
+    gameManager->gameMatch = created;
+}
+
+void OnlineGameplayController::NoteCommitted()
+{
+    committedMoves_ = Game::MoveHistory.Count();
+    committedToMove_ = Game::PlayerToPlay().Colour;
+}
+
+void OnlineGameplayController::ManageLock()
+{
+    const GameMatch& match = Match();
+    gameManager->canMovePieces =
+        !match.IsCompleted() && !(match.offerDraw && match.currentColor == PlayerColor()) && !isHistorying;
+}
+
+void OnlineGameplayController::ResetGameMatch()
+{
+    Profile().ResetOnlineMatch(Match().matchId);
+}
+
+void OnlineGameplayController::OnLastMoveReplayed()
+{
+    // Whatever arrived during the opening is played now that the board has caught up.
+    PlayArrivedMove();
+    if (completesWhenSettled_)
+        CompleteMatch();
+}
+
+// Submitting.
+
+void OnlineGameplayController::SelectSubmit()
+{
+    messageSelectionPanel->Hide();
+    if (isSending_ || !submitPanel->IsShown() || !GameManager::IsGameFree())
+        return;
+    if (!GameController::IsConnected()) {
+        GameController::Controller->ShowNoInternetAlert();
+        return;
+    }
+    const Move* last = gameManager->GetPlayerMove();
+    if (!last || last->Piece->Colour() != PlayerColor())
+        return;
+    const Move move = *last;
+    submitPanel->PlayHideAnim();
+    ShowLoading();
+    Match().message = submitPanel->message;
+    if (Match().currentMove.isEmpty()) {
+        CreateMatch(move, Match().message);
+        return;
+    }
+    UpdateMatch(Match(), move, submitPanel->offerDraw, Match().message, Match().ResultFrom(gameManager->GameResult()));
+    ++Blackboard().movesToRate;
+    Blackboard().ShowRateMyApp();
+}
+
+::DatabaseReference OnlineGameplayController::MatchNode() const
+{
+    const GameMatch& match = Match();
+    return match.isPrivate && match.blackInfo
+               ? MultiplayerController::DatabasePrivateReference(match.blackInfo->userAuthId)
+               : MultiplayerController::DatabaseReference(match.type);
+}
+
+void OnlineGameplayController::CreateMatch(const Move& move, int message)
+{
+    MultiplayerController* service = MultiplayerController::Controller;
+    GameMatch& match = Match();
+    const bool isPrivate = match.isPrivate && match.blackInfo;
+    const QString joinerId = isPrivate ? match.blackInfo->userAuthId : QString();
+    const QString matchId = !service    ? QString()
+                            : isPrivate ? service->GetMatchKey(joinerId)
+                                        : service->GetMatchKey(match.type);
+    if (matchId.isEmpty())
+        return HandleSendFailed();
+    match.matchId = matchId;
+    GameMatchData data = match.GetGameMatchData();
+    data.SetCurrentMove(move, false, message, GameMatch::Result::None);
+    if (isPrivate)
+        data.state = GameMatch::State::Joined;
+    const qint64 moveTime = data.currentMove.timestamp;
+    isSending_ = true;
+    const QPointer<OnlineGameplayController> self(this);
+    service->CreateMatch(MatchNode(), matchId, joinerId, data, isPrivate, match.type,
+                         [self, moveTime, isPrivate](bool written) {
+                             if (!self)
+                                 return;
+                             self->isSending_ = false;
+                             self->HideLoading();
+                             if (!written) {
+                                 self->Match().matchId.clear();
+                                 return self->HandleSendFailed();
+                             }
+                             self->HandleUserSendMove();
+                             self->Match().timestamp = moveTime;
+                             Profile().SaveOnlineMatch(self->gameManager->gameMatch, self->Match().xmlGame, isPrivate);
+                         });
+}
+
+void OnlineGameplayController::UpdateMatch(const GameMatch& gameMatch, const Move& move, bool offerDraw, int message,
+                                           GameMatch::Result result)
+{
+    MultiplayerController* service = MultiplayerController::Controller;
+    if (!service)
+        return HandleSendFailed();
+    GameMatchData data = gameMatch.GetGameMatchData();
+    data.SetCurrentMove(move, offerDraw, message, result);
+    isSending_ = true;
+    const QPointer<OnlineGameplayController> self(this);
+    service->UploadMove(
+        MatchNode(), gameMatch.matchId, data.currentMove,
+        [self](bool written) {
+            if (!self)
+                return;
+            self->isSending_ = false;
+            self->HideLoading();
+            if (written)
+                self->HandleUserSendMove();
+            else if (!self->CommitsWaitingMove())
+                self->HandleSendFailed();
+        },
+        gameMatch.isPrivate);
+}
+
+void OnlineGameplayController::HandleUserSendMove()
+{
+    FinishPlayerTurn();
+    sentOfferDraw_ = submitPanel->offerDraw;
+    submitPanel->ManageOfferDraw(false);
+    gameManager->ChangeTurn();
+    sentOfferDraw_ = false;
+    gameManager->ManageCheckForFinish();
+}
+
+void OnlineGameplayController::HandleSendFailed()
+{
+    GameController::Controller->ShowDefaultErrorAlert();
+    // The move stays on the board and waits in the panel, with the emoji that was chosen for it.
+    const int message = submitPanel->message;
+    ShowSubmit();
+    if (message >= 0)
+        submitPanel->SetupMessage(EmojiManager::GetEmojiSprite(message), message);
+}
+
+bool OnlineGameplayController::CommitsWaitingMove()
+{
+    if (isSending_ || !submitPanel->IsShown() || !GameManager::IsGameFree() ||
+        Game::MoveHistory.Count() != committedMoves_ + 1)
+        return false;
+    const Move* waiting = gameManager->GetPlayerMove();
+    const GameMatch& match = Match();
+    if (!waiting || waiting->Piece->Colour() != PlayerColor() || match.currentColor == PlayerColor() ||
+        match.currentMove.section(' ', 0, 1) != GameMatch::StringFromMove(*waiting, MovePack::kNoMessage))
+        return false;
+    Log::Info("A move whose answer was lost is on the server: it is committed");
+    HandleUserSendMove();
+    return true;
+}
+
+// Recording.
+
+GameMatch::Result OnlineGameplayController::BorneOutResult() const
+{
+    const GameMatch& match = Match();
+    if (match.state == GameMatch::State::Resign)
+        return match.result;
+    const GameMatch::Result onBoard = match.ResultFrom(gameManager->GameResult());
+    if (onBoard != GameMatch::Result::None)
+        return onBoard;
+    return match.state == GameMatch::State::Finish && match.result == GameMatch::Result::Draw ? GameMatch::Result::Draw
+                                                                                              : GameMatch::Result::None;
+}
+
+void OnlineGameplayController::Handle_GameDidFinishMove(const Move& move, const GameMatchPtr& /*gameMatch*/)
+{
+    if (isAnalyzing || isHistorying || gameManager->HasStopped())
+        return;
+    shouldShowInfo = true;
+    GameMatch& match = Match();
+    const bool offerDraw = match.offerDraw || submitPanel->offerDraw || sentOfferDraw_;
+    match.SetCurrentMove(move, offerDraw, BorneOutResult());
+    match.SaveGame();
+    Profile().SaveOnlineMatch(gameManager->gameMatch, match.xmlGame, match.isPrivate);
+    if (const GameMatchPtr stored = Profile().GetOnlineMatch(match.matchId); stored && stored != gameManager->gameMatch)
+        gameManager->gameMatch = stored;
+    NoteCommitted();
+    const bool isPlayersTurn = Match().currentColor == PlayerColor();
+    ManageOfferDraw(Match().offerDraw && isPlayersTurn);
+    ManageInfo(!isPlayersTurn);
+    ManageMessage(!isPlayersTurn);
+    ManageLock();
+    if (completesWhenSettled_)
+        CompleteMatch();
+}
+
+// Arrivals.
+
+void OnlineGameplayController::Handle_DidUpdateGameMatch(const GameMatchPtr& gameMatch)
+{
+    const PlayerInfo* enemy = Match().GetEnemyInfo(OwnId());
+    enemyTopPanel->SetName(enemy && !enemy->name.isEmpty() ? enemy->name : Localized("default_opponent"));
+    if (!gameMatch)
+        return;
+    const bool isOwn = !Match().matchId.isEmpty() && gameMatch->matchId == Match().matchId;
+    if (isOwn && gameMatch != gameManager->gameMatch)
+        gameManager->gameMatch = gameMatch;
+    if (isOwn && gameMatch->currentColor == PlayerColor() && committedToMove_ != PlayerColor()) {
+        PlayArrivedMove();
+    } else if (isOwn && CommitsWaitingMove()) {
+    } else if (gameMatch->IsCompleted()) {
+        ShowLoading();
+        analyzePanel->CancelAnalyzing();
+        historyPanel->CancelHistory();
+        ManageInfo(gameMatch->currentColor == PlayerColor());
+        HideLoading();
+    }
+    // An end that the other device decided, such as an accepted draw, is counted here once.
+    if (isOwn && Match().IsCompleted() && !Match().complete) {
+        submitPanel->PlayHideAnim();
+        offerDrawPanel->PlayHideAnim();
+        ManageFinishedGame();
+    }
+}
+
+bool OnlineGameplayController::IsSettled() const
+{
+    return GameManager::IsGameFree() && !gameManager->pendingMove && !gameManager->AwaitsLastMove() && !isAnalyzing &&
+           !isHistorying && Game::MoveHistory.Count() == committedMoves_;
+}
+
+void OnlineGameplayController::PlayArrivedMove()
+{
+    const GameMatch& match = Match();
+    // Only a move that the committed board lacks: the opponent is to move there, and the match says they moved.
+    if (isSending_ || match.currentColor != PlayerColor() || committedToMove_ == PlayerColor() ||
+        gameManager->pendingMove || gameManager->AwaitsLastMove() || !GameManager::IsGameFree() ||
+        gameManager->HasStopped())
+        return;
+    ShowLoading();
+    analyzePanel->CancelAnalyzing();
+    historyPanel->CancelHistory();
+    if (Game::MoveHistory.Count() == committedMoves_ && Game::PlayerToPlay().Colour == committedToMove_) {
+        const std::optional<Move> move = GameMatch::MoveFromString(match.currentMove);
+        if (move && move->Piece->Colour() == committedToMove_)
+            gameManager->RunMove(*move);
+        else
+            Log::Warning("An arrived move is not played: " + match.currentMove.toStdString());
+    }
+    HideLoading();
+}
+
+// The menu, resignation and deletion.
+
+void OnlineGameplayController::SelectMenu()
+{
+    FillCapturedPieces();
+    const int numMoves = GameManager::IsGameFree() ? gameManager->NumPlayerMoves() : 0;
+    menuPanel->Manage(Match().state, submitPanel->offerDraw, Match().currentColor == PlayerColor(), numMoves,
+                      Match().complete);
+    ManageDelete();
+    messageSelectionPanel->Hide();
+    menuPanel->Show();
+}
+
+void OnlineGameplayController::ManageDelete()
+{
+    if (DateHelper::Timestamp() - Match().timestamp > kDeleteAfter)
+        menuPanel->ShowDelete();
+}
+
+void OnlineGameplayController::HandleUserDidResign()
+{
+    const QPointer<OnlineGameplayController> self(this);
+    Blackboard().ShowAlert(GameController::AlertType::Confirm, Localized("Do you want resign this game?"),
+                           Localized("Ok"), Localized("Cancel"), [self] {
+                               if (!self || self->Match().IsCompleted())
+                                   return;
+                               GameMatch& match = self->Match();
+                               match.state = GameMatch::State::Resign;
+                               if (Profile().HasOnlineMatch(match.matchId))
+                                   Profile().SaveOnlineMatch(self->gameManager->gameMatch, match.xmlGame,
+                                                             match.isPrivate);
+                               self->submitPanel->PlayHideAnim();
+                               self->offerDrawPanel->PlayHideAnim();
+                               self->ManageFinishedGame();
+                               self->menuPanel->Hide();
+                               self->ManageInfo(true);
+                               if (MultiplayerController::Controller)
+                                   MultiplayerController::Controller->DeleteOnlineMatch(match);
+                           });
+}
+
+void OnlineGameplayController::HandleUserDidDelete()
+{
+    const QPointer<OnlineGameplayController> self(this);
+    Blackboard().ShowAlert(GameController::AlertType::Confirm, Localized("alert_delete_message"),
+                           Localized("default_remove"), Localized("Cancel"), [self] {
+                               if (!self)
+                                   return;
+                               self->gameManager->Stop();
+                               self->HideAll();
+                               const GameMatch match = self->Match();
+                               Profile().ResetOnlineMatch(match.matchId);
+                               if (MultiplayerController::Controller)
+                                   MultiplayerController::Controller->DeleteOnlineMatch(match);
+                               SceneController::Controller->ReplaceScene(SceneType::Menu, Scenes::Of(self),
+                                                                         kUnloadDelay);
+                           });
+}
+
+void OnlineGameplayController::SelectBack()
+{
+    gameManager->Stop();
+    enemyTopPanel->PlayHideAnim();
+    analyzePanel->PlayHideAnim();
+    historyPanel->PlayHideAnim();
+    messagePanel->PlayHideAnim();
+    submitPanel->PlayHideAnim();
+    infoPlayerPanel->PlayHideAnim();
+    infoEnemyPanel->PlayHideAnim();
+    offerDrawPanel->PlayHideAnim();
+    messageSelectionPanel->Hide();
+    Hide();
+    SetBackground(Profile().GetTheme().squareLightColor);
+    SceneController::Controller->ReplaceScene(SceneType::Menu, Scenes::Of(this));
+}
+
+// Draw offers.
+
+void OnlineGameplayController::HandleUserDidAnswerOfferDraw(bool acceptDraw)
+{
+    GameMatch& match = Match();
+    if (!acceptDraw) {
+        // Nothing is sent: the player's next move goes out without an offer.
+        match.offerDraw = false;
+        if (Profile().HasOnlineMatch(match.matchId))
+            Profile().SaveOnlineMatch(gameManager->gameMatch, match.xmlGame, match.isPrivate);
+        ManageLock();
+        ManageInfo(match.currentColor != PlayerColor());
+        return;
+    }
+    MultiplayerController* service = MultiplayerController::Controller;
+    if (isSending_ || !service)
+        return;
+    isSending_ = true;
+    ShowLoading();
+    const QPointer<OnlineGameplayController> self(this);
+    service->FinishMatch(MatchNode(), match.matchId, [self](bool written) {
+        if (!self)
+            return;
+        self->isSending_ = false;
+        self->HideLoading();
+        GameMatch& answered = self->Match();
+        if (!written) {
+            answered.offerDraw = true;
+            self->gameManager->canMovePieces = true;
+            self->offerDrawPanel->PlayShowAnim();
+            GameController::Controller->ShowDefaultErrorAlert();
+            return;
+        }
+        if (!answered.IsCompleted()) {
+            answered.offerDraw = false;
+            answered.state = GameMatch::State::Finish;
+            answered.result = GameMatch::Result::Draw;
+            Profile().SaveOnlineMatch(self->gameManager->gameMatch, answered.xmlGame, answered.isPrivate);
+        }
+        self->ManageInfo(answered.currentColor != self->PlayerColor());
+        self->ManageFinishedGame();
+    });
+}
+
+// The end.
+
+int OnlineGameplayController::GetMatchPoints(bool isPlayerWhite, GameMatch::Result result, int numMoves)
+{
+    const bool isWin = isPlayerWhite ? result == GameMatch::Result::WhiteWin : result == GameMatch::Result::BlackWin;
+    if (isWin)
+        return 50 - numMoves > 3 ? 30 + (50 - numMoves) / 4 : 30;
+    return result == GameMatch::Result::Draw ? 15 : 10;
+}
+
+int OnlineGameplayController::GetMatchPoints(bool isPlayerWhite, GameMatch::Result result) const
+{
+    return GetMatchPoints(isPlayerWhite, result, gameManager->NumPlayerMoves());
+}
+
+void OnlineGameplayController::CompleteMatch()
+{
+    GameMatch& match = Match();
+    const GameMatchPtr stored = Profile().GetOnlineMatch(match.matchId);
+    if (match.complete || !stored || stored->complete)
+        return;
+    // A win or a loss is judged on the board, which must first show the match's last move.
+    if (match.state != GameMatch::State::Resign && IsWin(match.result) && !IsSettled()) {
+        completesWhenSettled_ = true;
+        return;
+    }
+    if (!GameManager::IsGameFree())
+        return;
+    completesWhenSettled_ = false;
+    const bool isPlayerWhite = IsPlayerWhite();
+    const GameMatch::Result result = BorneOutResult();
+    if (result != match.result) {
+        Log::Warning("A result that the board does not bear out is not counted");
+        match.result = result;
+    }
+    ManageXP(GetMatchPoints(isPlayerWhite, result));
+    Profile().CompleteOnlineMatch(match, result, isPlayerWhite);
+    match.complete = true;
+    const QString ownId = OwnId();
+    const int games = Profile().GetNumGames();
+    const int points = Profile().GetTotalPlayerXP();
+    if (PlayersController::Controller && IsWin(result)) {
+        if ((result == GameMatch::Result::WhiteWin) == isPlayerWhite)
+            PlayersController::Controller->UpdatePlayerWin(ownId, Profile().GetWins(), games, points);
+        else
+            PlayersController::Controller->UpdatePlayerLose(ownId, Profile().GetLoses(), games, points);
+    }
+    if (MultiplayerController::Controller)
+        MultiplayerController::Controller->ManageDeleteGameMatch(match);
+}
+
+void OnlineGameplayController::ManageXP(int xp)
+{
+    const LevelProgress before = LevelProgress::OfPlayer();
+    xpNotification->SetLevel(before);
+    Profile().AddLevelXP(xp);
+    xpNotification->Show(xp, before, LevelProgress::OfPlayer());
+}
+
+void OnlineGameplayController::Handle_DidSaveUserToken(const QString& userToken)
+{
+    GameMatch& match = Match();
+    if (IsPlayerWhite())
+        match.whiteInfo.userToken = userToken;
+    else if (match.blackInfo)
+        match.blackInfo->userToken = userToken;
+}
+
+void OnlineGameplayController::ShowLoading()
+{
+    loadingPanel->SetActive(true);
+    loadingPanel->PrepareToShow();
+}
+
+void OnlineGameplayController::HideLoading()
+{
+    loadingPanel->SetActive(false);
+}

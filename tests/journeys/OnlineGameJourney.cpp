@@ -1,0 +1,315 @@
+#include "Online/Multiplayer/MultiplayerController.h"
+#include "Online/OnlineTestSupport.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Server/Service/ServerProcess.h"
+#include "journeys/Driver/TestDevice.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const QString kMatches = MultiplayerController::MatchesLocation(MatchType::Classic);
+const QString kQueue = MultiplayerController::QueuesLocation(MatchType::Classic);
+
+std::string Key(const QString& text)
+{
+    return text.toStdString();
+}
+
+/// The opponent on another device, writing to the database straight as its game would.
+class Opponent : public OtherClients {
+public:
+    Opponent(const QUrl& server, const QString& name) : OtherClients(server)
+    {
+        info.userAuthId = CreateAccount(name.toLower() + "@example.org");
+        info.name = name;
+    }
+
+    DatabaseReference At(const QString& path) const { return Clients().Root().Child(Key(path)); }
+
+    Dictionary Read(const QString& path)
+    {
+        return Await<Dictionary>(
+            [&](auto done) { At(path).GetValue([done](Completion, DataSnapshot got) { done(got.value); }); });
+    }
+
+    bool Write(const std::function<void(DatabaseReference::Done)>& write)
+    {
+        return Await<bool>([&](auto done) { write([done](const Completion& c) { done(c.Succeeded()); }); });
+    }
+
+    /// The only match in the queue, joined as a joining device does.
+    QString JoinQueued()
+    {
+        const Dictionary queue = Read(kQueue);
+        EXPECT_TRUE(queue.is_object() && queue.size() == 1) << queue.dump();
+        if (!queue.is_object() || queue.empty())
+            return {};
+        matchId = QString::fromStdString(queue.begin().key());
+        EXPECT_TRUE(Write([&](auto done) {
+            Clients().Root().UpdateChildren({{Key(kMatches + '/' + matchId + "/blackInfo"), info.ToDictionary()},
+                                             {Key(kMatches + '/' + matchId + "/state"), 2}},
+                                            done);
+        }));
+        EXPECT_TRUE(Write([&](auto done) { At(kQueue + '/' + matchId).Remove(done); }));
+        return matchId;
+    }
+
+    /// Black's move, with or without a draw offer.
+    void Play(const QString& move, bool offerDraw = false)
+    {
+        const MovePack pack{.move = move, .color = PlayerColourNames::White, .offerDraw = offerDraw};
+        EXPECT_TRUE(Write([&](auto done) { At(Path("currentMove")).UpdateChildren(pack.ToDictionary(), done); }));
+    }
+
+    /// Accepts the device's draw offer, as the accepting screen does.
+    void Finish()
+    {
+        EXPECT_TRUE(Write([&](auto done) { At(Path("state")).SetValue(5, done); }));
+    }
+
+    QString Path(const QString& child) const { return kMatches + '/' + matchId + '/' + child; }
+
+    PlayerInfo info;
+    QString matchId;
+};
+
+/// The device under test on a new public Classic match, as an empty queue leaves the player, against an opponent of
+/// the test's own.
+class OnlineGame : public testing::Test {
+protected:
+    explicit OnlineGame(int theme = 0)
+        : device((server.Start(), DeviceSetup{.server = server.Url().toString(), .theme = theme}))
+    {
+        device.WaitUntil("the account",
+                         [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+        device.WaitFor("MenuScene");
+        device.LoadScene("OnlineGameplayScene");
+        device.WaitFor("OnlineGameplayScene");
+        device.Advance(600ms);
+        device.WaitUntilBoardAtRest();
+    }
+
+    void Move(const QString& from, const QString& to)
+    {
+        device.Tap(from);
+        device.Tap(to);
+        device.WaitFor("submitButton");
+    }
+
+    /// Sends the move on the board and waits until the write has been answered.
+    void Submit()
+    {
+        device.Tap("submitButton");
+        device.Advance(100ms);
+        device.WaitUntilGone("loadingPanel");
+        device.WaitUntilBoardAtRest();
+    }
+
+    /// The first move, which creates the match; then the opponent joins it.
+    void Open()
+    {
+        Move("e2", "e4");
+        Submit();
+        ASSERT_FALSE(opponent.JoinQueued().isEmpty());
+    }
+
+    /// Waits until the board shows a piece on that square, of that FEN letter.
+    void WaitForPiece(const QString& square, QChar letter)
+    {
+        device.WaitUntil(QString("%1 on %2").arg(letter).arg(square), [&] { return PieceAt(square) == letter; });
+    }
+
+    QChar PieceAt(const QString& square)
+    {
+        const QString placement = device.WaitUntilBoardAtRest().section(' ', 0, 0);
+        const int file = square[0].toLatin1() - 'a';
+        const int rank = square[1].digitValue();
+        const QString row = placement.split('/').value(8 - rank);
+        int at = 0;
+        for (const QChar c : row) {
+            const int span = c.isDigit() ? c.digitValue() : 1;
+            if (file < at + span)
+                return c.isDigit() ? QChar('.') : c;
+            at += span;
+        }
+        return '?';
+    }
+
+    Dictionary Record() { return opponent.Read(kMatches + '/' + opponent.matchId); }
+
+    void Shoot(const QString& name)
+    {
+        device.Advance(600ms);
+        device.Screenshot(name);
+    }
+
+    ServerProcess server;
+    TestDevice device;
+    Opponent opponent{server.Url(), "Olga"};
+};
+
+TEST_F(OnlineGame, TheFirstMoveCreatesTheMatchWithItsQueueEntryAndTheOpponentsMovesArriveAlsoWhileBrowsing)
+{
+    Move("e2", "e4");
+    Shoot("online-submit-0");
+    EXPECT_EQ(opponent.Read(kMatches), Dictionary()) << "nothing is written before the move is sent";
+    Submit();
+    const Dictionary queue = opponent.Read(kQueue);
+    ASSERT_TRUE(queue.is_object() && queue.size() == 1) << queue.dump();
+    const QString matchId = QString::fromStdString(queue.begin().key());
+    const Dictionary match = opponent.Read(kMatches + '/' + matchId);
+    EXPECT_EQ(match["state"], 0);
+    EXPECT_EQ(match["currentMove"]["move"], "e2 e4");
+    EXPECT_EQ(queue.begin().value()["creatorId"], match["whiteInfo"]["userAuthId"]);
+    EXPECT_FALSE(device.IsVisible("submitButton"));
+
+    ASSERT_EQ(opponent.JoinQueued(), matchId);
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    device.WaitUntil("the opponent's name", [&] { return device.Text("opponentName") == "OLGA"; });
+    Shoot("online-arrived-0");
+
+    Move("g1", "f3");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["move"], "g1 f3");
+
+    device.Tap("historyButton");
+    device.Tap("undoButton");
+    device.WaitUntilBoardAtRest();
+    EXPECT_EQ(PieceAt("f3"), '.') << "browsing";
+    opponent.Play("b8 c6");
+    WaitForPiece("c6", 'n');
+    EXPECT_EQ(PieceAt("f3"), 'N') << "the history is left for the game";
+    device.WaitFor("historyButton");
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+}
+
+TEST_F(OnlineGame, ADrawOfferedByThePlayerAndAcceptedEndsBothSidesInADrawOfFifteenPoints)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    device.Tap("menuButton");
+    device.Tap("menu/drawButton");
+    Move("g1", "f3");
+    EXPECT_EQ(device.Text("submitButton"), "Offer draw");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["offerDraw"], true);
+
+    opponent.Finish();
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_TRUE(device.Text("xpNotification").contains("15")) << device.Text("xpNotification").toStdString();
+    Shoot("online-draw-accepted-0");
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::Draw);
+        EXPECT_EQ(stored->state, GameMatch::State::Finish);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 15);
+    });
+}
+
+TEST_F(OnlineGame, AnOfferFromTheOpponentIsDeclinedThenAcceptedAndTheAccepterRecordsTheDraw)
+{
+    Open();
+    opponent.Play("e7 e5", true);
+    device.WaitFor("offerDraw/declineButton");
+    Shoot("online-offer-0");
+    device.Tap("offerDraw/declineButton");
+    Move("g1", "f3");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["offerDraw"], false) << "a declined offer is not sent back";
+
+    opponent.Play("b8 c6", true);
+    device.WaitFor("offerDraw/acceptButton");
+    device.Tap("offerDraw/acceptButton");
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_EQ(Record()["state"], 5);
+    EXPECT_TRUE(device.Text("xpNotification").contains("15")) << device.Text("xpNotification").toStdString();
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::Draw);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 15);
+    });
+}
+
+TEST_F(OnlineGame, AResignationRemovesTheRecordAndCountsTenPointsOnce)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    device.Tap("menuButton");
+    device.Tap("menu/resignButton");
+    device.WaitFor("alert/okButton");
+    device.Tap("alert/okButton");
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_TRUE(device.Text("xpNotification").contains("10")) << device.Text("xpNotification").toStdString();
+    Shoot("online-resigned-0");
+    device.WaitUntil("the record to go", [&] { return Record().is_null(); });
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->state, GameMatch::State::Resign);
+        EXPECT_EQ(stored->result, GameMatch::Result::None);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetWins() + profile.GetLoses(), 0);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 10);
+    });
+}
+
+TEST_F(OnlineGame, AFailedUploadBringsThePanelBackAndAWriteThatLandedLateIsCommittedByItself)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    Move("g1", "f3");
+    // The link stays up, and the write is not answered in time.
+    server.Pause();
+    device.Tap("submitButton");
+    device.WaitFor("alert");
+    Shoot("online-upload-failed-0");
+    device.Tap("alert/okSingleButton");
+    device.WaitFor("submitButton");
+    EXPECT_EQ(PieceAt("f3"), 'N');
+    EXPECT_FALSE(device.IsVisible("loadingPanel"));
+
+    // The server takes the write after all, and tells the device through its listener.
+    server.Resume();
+    device.WaitUntilGone("submitButton");
+    EXPECT_EQ(Record()["currentMove"]["move"], "g1 f3");
+    opponent.Play("b8 c6");
+    WaitForPiece("c6", 'n');
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->currentMove, "b8 c6");
+        EXPECT_EQ(stored->currentColor, PlayerColourNames::White);
+    });
+}
+
+class OnlineGameLight : public OnlineGame {
+protected:
+    OnlineGameLight() : OnlineGame(1) {}
+};
+
+TEST_F(OnlineGameLight, TheScreenInALightThemeFromTheFirstMoveToTheOpponentsOffer)
+{
+    Move("e2", "e4");
+    Shoot("online-submit-1");
+    Submit();
+    ASSERT_FALSE(opponent.JoinQueued().isEmpty());
+    opponent.Play("e7 e5", true);
+    device.WaitFor("offerDraw/acceptButton");
+    Shoot("online-offer-1");
+    device.Tap("offerDraw/acceptButton");
+    device.WaitFor("xpNotification/xpCard");
+    Shoot("online-draw-accepted-1");
+}
+
+} // namespace
