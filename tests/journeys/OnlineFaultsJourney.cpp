@@ -177,16 +177,15 @@ private:
     {
         const QStringList move = RandomMove(mover);
         TestDevice& device = mover.player.device;
+        if (offersDraw) {
+            device.Tap("menuButton");
+            device.Tap("menu/drawButton");
+        }
         device.Tap(move.value(0));
         if (device.SelectedTargets().isEmpty())
             return false;
         device.Tap(move.value(1));
         device.WaitFor("submitButton");
-        if (offersDraw) {
-            device.Tap("menuButton");
-            device.Tap("menu/drawButton");
-            device.Advance(600ms);
-        }
         if (Chance(0.4))
             Inject(mover);
         else

@@ -61,20 +61,20 @@ TEST_F(OnlineMatch, DISABLED_ARandomOpponentMatesWithAnEmojiAndBothSidesCountItO
     const Standing blackBefore = black.Read();
 
     Meet("classicButton", "f2", "f3");
-    EXPECT_EQ(black.device.Text("header"), "Annika") << "the enemy header names the creator";
+    EXPECT_EQ(black.device.Text("opponentName"), "ANNIKA") << "the enemy header names the creator";
     white.device.WaitUntil("the push", [&] { return white.device.Log().join('\n').contains("Notification Sended"); });
     black.Play("e7", "e5", 2);
     white.AwaitTurn();
     white.device.WaitFor("messagePanel");
-    white.Shoot("online-emoji-0");
+    white.Shoot("pair-emoji-0");
     white.Play("g2", "g4");
     black.AwaitTurn();
     black.Play("d8", "h4");
 
-    black.device.WaitFor("xpNotification");
-    black.Shoot("online-mate-won-1");
-    white.device.WaitFor("xpNotification");
-    white.Shoot("online-mate-lost-0");
+    black.device.WaitFor("xpNotification/xpCard");
+    black.Shoot("pair-mate-won-1");
+    white.device.WaitFor("xpNotification/xpCard");
+    white.Shoot("pair-mate-lost-0");
     EXPECT_TRUE(black.device.Log().join('\n').contains("Notification Sended"));
 
     const Standing whiteAfter = white.Read();
@@ -93,7 +93,7 @@ TEST_F(OnlineMatch, DISABLED_ARandomOpponentMatesWithAnEmojiAndBothSidesCountItO
     black.device.Tap("switcher/rightButton");
     black.device.Advance(600ms);
     EXPECT_TRUE(black.device.IsVisible("completedMatches/resultTag"));
-    black.Shoot("online-completed-1");
+    black.Shoot("pair-completed-1");
 }
 
 TEST_F(OnlineMatch, DISABLED_RandomAndUnfairMatchesMeetThroughTheirOwnQueues)
@@ -105,13 +105,13 @@ TEST_F(OnlineMatch, DISABLED_RandomAndUnfairMatchesMeetThroughTheirOwnQueues)
         EXPECT_NE(start.section(' ', 0, 0), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
         const QStringList first = AnyMove(white).split(' ');
         white.Play(first.value(0), first.value(1));
-        white.Shoot(QString("online-%1-0").arg(type));
+        white.Shoot(QString("pair-%1-0").arg(type));
         black.StartRandomMatch(type);
         black.AwaitTurn();
         PlayAny(black);
         PlayAny(white);
         black.AwaitTurn();
-        black.Shoot(QString("online-%1-1").arg(type));
+        black.Shoot(QString("pair-%1-1").arg(type));
         EXPECT_EQ(black.device.Board().position, white.device.Board().position);
         white.LeaveMatch();
         black.LeaveMatch();
@@ -125,10 +125,9 @@ TEST_F(OnlineMatch, DISABLED_ADeclinedDrawGoesOnAndAnAcceptedOneEndsTheMatchForB
     Meet("classicButton", "e2", "e4");
     black.device.Tap("menuButton");
     black.device.Tap("menu/drawButton");
-    black.device.Advance(600ms);
     black.Play("e7", "e5");
     white.device.WaitFor("offerDraw/declineButton");
-    white.Shoot("online-draw-offered-0");
+    white.Shoot("pair-draw-offered-0");
     white.device.Tap("offerDraw/declineButton");
     white.device.WaitUntilGone("offerDraw");
     white.Play("g1", "f3");
@@ -136,11 +135,10 @@ TEST_F(OnlineMatch, DISABLED_ADeclinedDrawGoesOnAndAnAcceptedOneEndsTheMatchForB
     black.AwaitTurn();
     black.device.Tap("menuButton");
     black.device.Tap("menu/drawButton");
-    black.device.Advance(600ms);
     black.Play("b8", "c6");
     white.device.Tap("offerDraw/acceptButton");
-    white.device.WaitFor("xpNotification");
-    white.Shoot("online-draw-accepted-0");
+    white.device.WaitFor("xpNotification/xpCard");
+    white.Shoot("pair-draw-accepted-0");
 
     const Standing whiteAfter = white.Read();
     EXPECT_EQ(Only(whiteAfter).state, GameMatch::State::Finish);
@@ -155,10 +153,10 @@ TEST_F(OnlineMatch, DISABLED_AResignationEndsTheMatchOnTheOtherDeviceToo)
     black.device.Tap("menuButton");
     black.device.Tap("menu/resignButton");
     black.Answer("okButton");
-    black.device.WaitFor("xpNotification");
-    black.Shoot("online-resigned-1");
+    black.device.WaitFor("xpNotification/xpCard");
+    black.Shoot("pair-resigned-1");
     white.device.WaitUntil("the resignation", [&] { return white.device.Shows("Resigned"); });
-    white.Shoot("online-resigned-0");
+    white.Shoot("pair-resigned-0");
 
     const Standing whiteAfter = white.Read();
     const Standing blackAfter = black.Read();
@@ -181,7 +179,7 @@ TEST_F(OnlineMatch, DISABLED_AMatchWithoutAMoveForADayIsResignedAtTheNextStart)
     black.device.Tap("switcher/rightButton");
     black.device.Advance(600ms);
     black.device.WaitFor("completedMatches/resultTag");
-    black.Shoot("online-out-of-time-1");
+    black.Shoot("pair-out-of-time-1");
     const Standing::Match swept = Only(black.Read());
     EXPECT_EQ(swept.state, GameMatch::State::Resign);
     EXPECT_TRUE(swept.complete);
@@ -220,7 +218,7 @@ TEST_F(OnlineMatch, DISABLED_FriendsFindEachOtherPlayAFriendlyMatchAndPartAgain)
     black.device.Tap("activeMatches/yourMove");
     black.device.WaitFor("OnlineGameplayScene");
     black.AwaitTurn();
-    black.Shoot("online-friendly-1");
+    black.Shoot("pair-friendly-1");
     black.Play("e7", "e5");
     white.AwaitTurn();
     white.LeaveMatch();
@@ -265,5 +263,5 @@ TEST(OnlineOutage, DISABLED_TheOpenBoardAndTheOpenListCatchUpByThemselvesAfterAn
     white.device.Advance(2s);
     cut.Restore();
     white.device.WaitFor("activeMatches/yourMove");
-    white.Shoot("online-caught-up-0");
+    white.Shoot("pair-caught-up-0");
 }

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -54,7 +55,12 @@ public:
             process_.kill();
     }
 
-    void Tell(const QString& command) { process_.write((command + '\n').toUtf8()); }
+    void Tell(const QString& command)
+    {
+        process_.write((command + '\n').toUtf8());
+        // Written at once: the measure waits on the other player next.
+        process_.waitForBytesWritten(kPatience);
+    }
 
     /// The next line that begins with `word`, without it; throws when none comes.
     QString Await(const QString& word)
@@ -66,6 +72,8 @@ public:
             const QString line = QString::fromUtf8(process_.readLine()).trimmed();
             if (line.startsWith(word + ' ') || line == word)
                 return line.mid(word.size()).trimmed();
+            if (line.startsWith("failed"))
+                throw std::runtime_error(line.toStdString());
         }
     }
 
@@ -134,8 +142,9 @@ public:
             if (auto* screen = scene.holder ? scene.holder->findChild<GameplayController*>() : nullptr)
                 screen_ = screen;
         });
-        // The first frame that shows an arrived move under way.
-        QObject::connect(&window_, &Stage::frameSwapped, [this] {
+        // An idle window draws no frames, so a timer watches for the arrived move's animation to begin.
+        watch_.setInterval(1ms);
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
             const bool isAnimating = screen_ && screen_->gameManager && screen_->gameManager->isAnimatingPiece;
             if (isAnimating && !wasAnimating_ && isAwaiting_) {
                 isAwaiting_ = false;
@@ -143,6 +152,7 @@ public:
             }
             wasAnimating_ = isAnimating;
         });
+        watch_.start();
     }
 
     void Do(const QString& command)
@@ -156,6 +166,8 @@ public:
             Move(words.value(1), words.value(2));
         else if (words[0] == "await")
             isAwaiting_ = true;
+        else if (words[0] == "written")
+            WhenWritten();
     }
 
 private:
@@ -168,47 +180,75 @@ private:
         WhenAtRest([] { Say("open"); });
     }
 
+    /// Until the new match's first move has been written, and so its queue entry.
+    void WhenWritten()
+    {
+        When(
+            [] {
+                for (const auto& [id, match] : PlayerInfoController::Controller->GetOnlineMatches())
+                    if (!MultiplayerController::IsUnconfirmed(*match))
+                        return true;
+                return false;
+            },
+            [] { Say("written"); });
+    }
+
     void Join()
     {
         const QString own = PlayerInfoController::Controller->GetUserAuthId();
-        MultiplayerController::Controller->FindQueueMatch(
-            own, GameMatch::Type::Classic, [this](const GameMatchPtr& match, bool, bool) {
-                if (!match)
-                    return Say("failed no match to join");
-                PlayerInfoController::Controller->SaveOnlineMatch(match, match->xmlGame, match->isPrivate);
-                Open(match);
-            });
+        MultiplayerController::Controller->FindQueueMatch(own, GameMatch::Type::Classic,
+                                                          [this](const GameMatchPtr& match, bool, bool joinCompleted) {
+                                                              // The service has stored it.
+                                                              if (match)
+                                                                  return Open(match);
+                                                              if (joinCompleted)
+                                                                  return Join();
+                                                              Say("failed no match to join");
+                                                          });
     }
 
+    /// Once the arrived move has been shown, as a player waits for it.
     void Move(const QString& from, const QString& to)
     {
-        const Square* origin = Board::GetSquare(from.toStdString());
-        const Square* target = Board::GetSquare(to.toStdString());
-        if (!screen_ || !origin || !target || !origin->Piece)
-            return Say("failed no piece on " + from);
-        screen_->gameManager->UserSelectSquare(origin->File, origin->Rank);
-        screen_->gameManager->UserSelectSquare(target->File, target->Rank);
-        // The player taps submit once the move has been shown.
-        WhenAtRest([this] {
-            Say(QString("sent %1").arg(Now()));
-            screen_->SelectSubmit();
+        WhenAtRest([this, from, to] {
+            const Square* origin = Board::GetSquare(from.toStdString());
+            const Square* target = Board::GetSquare(to.toStdString());
+            if (!origin || !target || !origin->Piece)
+                return Say("failed no piece on " + from);
+            screen_->gameManager->UserSelectSquare(origin->File, origin->Rank);
+            screen_->gameManager->UserSelectSquare(target->File, target->Rank);
+            // The player taps submit once the move has been shown.
+            WhenAtRest([this] {
+                Say(QString("sent %1").arg(Now()));
+                screen_->SelectSubmit();
+            });
         });
     }
 
     void WhenAtRest(std::function<void()> then)
     {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(&window_, &Stage::frameSwapped, [this, connection, then = std::move(then)] {
-            if (!screen_ || !screen_->gameManager || !screen_->gameManager->IsBoardAtRest())
+        When([this] { return screen_ && screen_->gameManager && screen_->gameManager->IsBoardAtRest(); },
+             std::move(then));
+    }
+
+    static void When(std::function<bool()> condition, std::function<void()> then)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(1ms);
+        QObject::connect(timer, &QTimer::timeout, [timer, condition = std::move(condition), then = std::move(then)] {
+            if (!condition())
                 return;
-            QObject::disconnect(*connection);
+            timer->deleteLater();
+            timer->stop();
             then();
         });
+        timer->start();
     }
 
     Stage& window_;
     Subscription loading_;
     QPointer<GameplayController> screen_;
+    QTimer watch_;
     bool wasAnimating_ = false;
     bool isAwaiting_ = false;
 };
@@ -229,6 +269,8 @@ void MeasureOnline(const char* program, int moves)
         white.Await("open");
         white.Tell("move e2 e4");
         white.Await("sent");
+        white.Tell("written");
+        white.Await("written");
         black.Tell("join");
         black.Await("open");
 
