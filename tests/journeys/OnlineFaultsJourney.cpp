@@ -30,13 +30,11 @@ constexpr int kLongest = 40;
 /// One player and the link by which it reaches the server.
 struct Side {
     Side(const ServerProcess& server, const QString& name, int theme, bool isWhite)
-        : link(server.Url()), player(link.Url().toString(), name, theme), isWhite(isWhite)
+        : link(server.Url()), player(link.Url().toString(), name, theme, isWhite)
     {}
 
     FaultyLink link;
     OnlinePlayer player;
-    /// The creator of each match plays White.
-    bool isWhite;
 };
 
 /// Points that a side earns for a match, as the rules give them.
@@ -160,7 +158,7 @@ private:
         }
         const TestDevice::BoardState board = device.Board();
         return board.isAtRest && !device.IsVisible("loadingPanel") &&
-               board.position.section(' ', 1, 1) == (side.isWhite ? "w" : "b");
+               board.position.section(' ', 1, 1) == (side.player.isWhite ? "w" : "b");
     }
 
     static void DismissAlerts(TestDevice& device)

@@ -18,11 +18,11 @@ protected:
     void Meet(const QString& typeButton, const QString& from, const QString& to)
     {
         white.StartRandomMatch(typeButton);
-        EXPECT_TRUE(white.IsWhite()) << "an empty queue makes a new match";
+        EXPECT_EQ(white.device.PiecesFacing(), "White") << "an empty queue makes a new match";
         white.Play(from, to);
         black.StartRandomMatch(typeButton);
         black.AwaitTurn();
-        EXPECT_FALSE(black.IsWhite());
+        EXPECT_EQ(black.device.PiecesFacing(), "Black") << "the board turns for the joiner";
     }
 
     /// The first legal move of the side to move, as the board lists them.
@@ -42,8 +42,8 @@ protected:
 
     ServerProcess server;
     QString url = Started(server);
-    OnlinePlayer white{url, "Annika", 0};
-    OnlinePlayer black{url, "Bertrand", 1};
+    OnlinePlayer white{url, "Annika", 0, true};
+    OnlinePlayer black{url, "Bertrand", 1, false};
 };
 
 /// The only match of a standing.
@@ -239,8 +239,8 @@ TEST(OnlineOutage, DISABLED_TheOpenBoardAndTheOpenListCatchUpByThemselvesAfterAn
     ServerProcess server;
     server.Start();
     FaultyLink cut(server.Url());
-    OnlinePlayer white(cut.Url().toString(), "Annika", 0);
-    OnlinePlayer black(server.Url().toString(), "Bertrand", 1);
+    OnlinePlayer white(cut.Url().toString(), "Annika", 0, true);
+    OnlinePlayer black(server.Url().toString(), "Bertrand", 1, false);
     white.StartRandomMatch("classicButton");
     white.Play("e2", "e4");
     black.StartRandomMatch("classicButton");

@@ -30,11 +30,12 @@ QStringList MovesOf(const std::string& xmlGame)
 
 } // namespace
 
-OnlinePlayer::OnlinePlayer(const QString& server, const QString& name, int theme)
-    : name(name), device({.server = server, .theme = theme, .profile = [=](PlayerInfoController& profile) {
-                              profile.SetUsername(name);
-                              profile.SetLevelId(kPastTheLock);
-                          }})
+OnlinePlayer::OnlinePlayer(const QString& server, const QString& name, int theme, bool isWhite)
+    : name(name), isWhite(isWhite),
+      device({.server = server, .theme = theme, .profile = [=](PlayerInfoController& profile) {
+                  profile.SetUsername(name);
+                  profile.SetLevelId(kPastTheLock);
+              }})
 {
     device.WaitUntil("the account",
                      [&] { return device.Log().join('\n').contains("User email updated successfully."); });
@@ -94,7 +95,6 @@ void OnlinePlayer::Play(const QString& from, const QString& to, int emoji)
 
 QString OnlinePlayer::AwaitTurn()
 {
-    const bool isWhite = IsWhite();
     QString position;
     device.WaitUntil(name + "'s turn", [&] {
         const TestDevice::BoardState board = device.Board();

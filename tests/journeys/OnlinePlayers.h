@@ -28,7 +28,8 @@ struct Standing {
 /// A player past the first run, with an account, a record in the directory and online play unlocked, on the menu.
 class OnlinePlayer {
 public:
-    OnlinePlayer(const QString& server, const QString& name, int theme);
+    /// The creator of a match plays White, so each journey gives its players their colours.
+    OnlinePlayer(const QString& server, const QString& name, int theme, bool isWhite);
 
     void OpenTab(const QString& tab);
     /// From the menu's online tab, through the chooser's button of that type, until the game screen is up.
@@ -42,8 +43,6 @@ public:
     void Play(const QString& from, const QString& to, int emoji = -1);
     /// Until the board at rest shows that it is this player's turn; the engine's position then.
     QString AwaitTurn();
-    /// Whether this player plays White in the game on the screen: the pieces face them.
-    bool IsWhite() { return device.PiecesFacing() == "White"; }
     /// Taps the alert's button, and lets it go.
     void Answer(const QString& button);
 
@@ -52,6 +51,7 @@ public:
     void Shoot(const QString& name);
 
     QString name;
+    bool isWhite;
     TestDevice device;
 };
 
