@@ -205,8 +205,7 @@ TEST_F(OnlineMatch, DISABLED_FriendsFindEachOtherPlayAFriendlyMatchAndPartAgain)
     black.device.Tap("friendsSwitch/leftButton");
     white.device.WaitUntil("the friend", [&] { return white.device.Text("friendsList/name") == "Bertrand"; });
 
-    white.device.Tap("friendsList/row");
-    white.device.Tap("userProfile/playButton");
+    white.device.Tap("friendsList/button");
     white.device.Tap("onlineBox/classicButton");
     white.device.WaitFor("OnlineGameplayScene");
     white.device.WaitUntilBoardAtRest();
