@@ -137,7 +137,7 @@ private:
         TestDevice& device = side.player.device;
         if (!device.IsRunning()) {
             device.Start();
-            device.WaitFor("mainPage");
+            device.WaitFor("MenuScene");
             device.Advance(500ms);
         }
         DismissAlerts(device);

@@ -173,7 +173,7 @@ TEST_F(OnlineMatch, DISABLED_AMatchWithoutAMoveForADayIsResignedAtTheNextStart)
     // The move's time is the server's, so the day passes from the real clock's now.
     black.device.SetDate(QDateTime::currentDateTimeUtc().addSecs(25 * 3600 + 60));
     black.device.Restart();
-    black.device.WaitFor("mainPage");
+    black.device.WaitFor("MenuScene");
     black.device.Advance(2s);
     black.OpenTab("multiTab");
     black.device.Tap("switcher/rightButton");

@@ -44,7 +44,7 @@ OnlinePlayer::OnlinePlayer(const QString& server, const QString& name, int theme
     device.WaitFor("UsernameEditScene");
     device.Tap("submitButton");
     device.WaitUntilGone("UsernameEditScene");
-    device.WaitFor("mainPage");
+    device.WaitFor("MenuScene");
     device.Advance(500ms);
 }
 
@@ -124,6 +124,9 @@ Standing OnlinePlayer::Read()
         for (const auto& [id, match] : profile.GetOnlineMatches())
             standing.matches[id] = {match->state, match->result, match->complete, MovesOf(match->xmlGame)};
     });
+    device.Start();
+    device.WaitFor("MenuScene");
+    device.Advance(500ms);
     return standing;
 }
 

@@ -46,7 +46,7 @@ public:
     /// Taps the alert's button, and lets it go.
     void Answer(const QString& button);
 
-    /// Quits the game to read the profile; Start goes on.
+    /// Quits the game to read the profile, and starts it again on the menu.
     Standing Read();
     void Shoot(const QString& name);
 
