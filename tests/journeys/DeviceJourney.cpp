@@ -86,7 +86,6 @@ TEST(CommandLine, TheShippedProgramSaysWhyItDoesNotStart)
         {{"--data-dir"}, false, 2, "Missing value after '--data-dir'"},
         {{"folder"}, false, 2, "Unexpected argument 'folder'"},
         {{"--scene", "Menu"}, false, 2, "'--scene' takes ComputerGameplay, LevelsBasic or OnlineMenu."},
-        {{"--scene", "OnlineMenu"}, true, 2, "OnlineMenu is not part of the game yet."},
         {{}, false, 1, "xvfb-run"},
         {{"--data-dir", running.DataFolder()}, true, 1, "is in use by another copy"},
         {{"--data-dir", running.DataFolder() + "/device-id"}, true, 1, "can't be used"},

@@ -27,7 +27,8 @@ public:
 
     void OpenFriendsPage()
     {
-        device.WaitFor("mainPage");
+        // A menu that had no online pages remembers its page by index, which names the online page now.
+        device.WaitFor("friendsTab");
         device.Advance(500ms);
         device.Tap("friendsTab");
         device.Advance(600ms);

@@ -79,7 +79,7 @@ TEST(Home, ATabTapClicksAndTurnsThePageAndASwipeTurnsItSilently)
 
     device.Drag("pager", {-600, 0});
     device.Advance(600ms);
-    EXPECT_TRUE(InSight(device, "mainPage"));
+    EXPECT_TRUE(InSight(device, "multiPage")) << "the next page in the bar's order";
     EXPECT_EQ(device.TakeEffects().filter("sound"), QStringList()) << "a swipe";
     device.Tap("settingsTab");
     device.Advance(600ms);

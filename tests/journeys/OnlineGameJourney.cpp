@@ -57,9 +57,14 @@ public:
     }
 
     /// Black's move, with or without a draw offer.
-    void Play(const QString& move, bool offerDraw = false)
+    void Play(const QString& move, bool offerDraw = false, int message = MovePack::kNoMessage,
+              MatchResult result = MatchResult::None)
     {
-        const MovePack pack{.move = move, .color = PlayerColourNames::White, .offerDraw = offerDraw};
+        const MovePack pack{.move = move,
+                            .color = PlayerColourNames::White,
+                            .message = message,
+                            .offerDraw = offerDraw,
+                            .result = result};
         EXPECT_TRUE(Write([&](auto done) { At(Path("currentMove")).UpdateChildren(pack.ToDictionary(), done); }));
     }
 
@@ -139,6 +144,25 @@ protected:
 
     Dictionary Record() { return opponent.Read(kMatches + '/' + opponent.matchId); }
 
+    /// The player's moves and the opponent's in turn, the first creating the match for the opponent to join.
+    void PlayOut(const QStringList& own, const QStringList& other)
+    {
+        for (qsizetype turn = 0; turn < std::max(own.size(), other.size()); ++turn) {
+            if (turn < own.size()) {
+                Move(own[turn].section(' ', 0, 0), own[turn].section(' ', 1));
+                Submit();
+                if (turn == 0) {
+                    ASSERT_FALSE(opponent.JoinQueued().isEmpty());
+                }
+            }
+            if (turn < other.size()) {
+                opponent.Play(other[turn]);
+                const QString to = other[turn].section(' ', 1);
+                device.WaitUntil("the opponent's piece on " + to, [&] { return PieceAt(to).isLower(); });
+            }
+        }
+    }
+
     void Shoot(const QString& name)
     {
         device.Advance(600ms);
@@ -153,6 +177,8 @@ protected:
 TEST_F(OnlineGame, TheFirstMoveCreatesTheMatchWithItsQueueEntryAndTheOpponentsMovesArriveAlsoWhileBrowsing)
 {
     Move("e2", "e4");
+    device.Tap("messageButton");
+    device.Tap("chooser/3");
     Shoot("online-submit-0");
     EXPECT_EQ(opponent.Read(kMatches), Dictionary()) << "nothing is written before the move is sent";
     Submit();
@@ -161,15 +187,17 @@ TEST_F(OnlineGame, TheFirstMoveCreatesTheMatchWithItsQueueEntryAndTheOpponentsMo
     const QString matchId = QString::fromStdString(queue.begin().key());
     const Dictionary match = opponent.Read(kMatches + '/' + matchId);
     EXPECT_EQ(match["state"], 0);
-    EXPECT_EQ(match["currentMove"]["move"], "e2 e4");
+    EXPECT_EQ(match["currentMove"]["move"], "e2 e4 3");
+    EXPECT_EQ(match["currentMove"]["message"], 3);
     EXPECT_EQ(queue.begin().value()["creatorId"], match["whiteInfo"]["userAuthId"]);
     EXPECT_FALSE(device.IsVisible("submitButton"));
 
     ASSERT_EQ(opponent.JoinQueued(), matchId);
-    opponent.Play("e7 e5");
+    opponent.Play("e7 e5 9", false, 9);
     WaitForPiece("e5", 'p');
-    device.WaitUntil("the opponent's name", [&] { return device.Text("opponentName") == "OLGA"; });
+    device.WaitFor("receivedMessage");
     Shoot("online-arrived-0");
+    EXPECT_TRUE(device.Shows("OLGA"));
 
     Move("g1", "f3");
     Submit();
@@ -184,6 +212,14 @@ TEST_F(OnlineGame, TheFirstMoveCreatesTheMatchWithItsQueueEntryAndTheOpponentsMo
     EXPECT_EQ(PieceAt("f3"), 'N') << "the history is left for the game";
     device.WaitFor("historyButton");
     EXPECT_EQ(device.Board().mismatches, QStringList());
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetOnlineMatches().Count(), 1) << "the match kept before its write is the one stored";
+        const GameMatchPtr stored = profile.GetOnlineMatch(matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->currentMove, "b8 c6");
+        EXPECT_EQ(stored->blackInfo ? stored->blackInfo->name : QString(), "Olga");
+        EXPECT_FALSE(stored->xmlGame.empty());
+    });
 }
 
 TEST_F(OnlineGame, ADrawOfferedByThePlayerAndAcceptedEndsBothSidesInADrawOfFifteenPoints)
@@ -272,6 +308,9 @@ TEST_F(OnlineGame, AFailedUploadBringsThePanelBackAndAWriteThatLandedLateIsCommi
     // The link stays up, and the write is not answered in time.
     server.Pause();
     device.Tap("submitButton");
+    device.Advance(300ms);
+    EXPECT_TRUE(device.IsVisible("loadingPanel"));
+    device.Screenshot("online-loading-0");
     device.WaitFor("alert");
     Shoot("online-upload-failed-0");
     device.Tap("alert/okSingleButton");
@@ -290,6 +329,183 @@ TEST_F(OnlineGame, AFailedUploadBringsThePanelBackAndAWriteThatLandedLateIsCommi
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->currentMove, "b8 c6");
         EXPECT_EQ(stored->currentColor, PlayerColourNames::White);
+    });
+}
+
+TEST_F(OnlineGame, AKillBetweenTheFirstMoveAndItsAnswerLeavesTheDeviceAsTheServerHasIt)
+{
+    Move("e2", "e4");
+    device.Tap("submitButton");
+    device.Kill();
+    device.Restart();
+    device.WaitFor("MenuScene");
+    device.Advance(3s);
+    // The match and its queue entry are written together, so the entry tells whether the match is there.
+    const Dictionary queue = opponent.Read(kQueue);
+    const QString matchId = queue.is_object() ? QString::fromStdString(queue.begin().key()) : QString();
+    const Dictionary record = matchId.isEmpty() ? Dictionary() : opponent.Read(kMatches + '/' + matchId);
+    device.WithProfile([&](PlayerInfoController& profile) {
+        if (matchId.isEmpty()) {
+            EXPECT_EQ(profile.GetOnlineMatches().Count(), 0) << "a creation that never landed is dropped";
+            return;
+        }
+        EXPECT_EQ(record["currentMove"]["move"], "e2 e4");
+        ASSERT_EQ(profile.GetOnlineMatches().Count(), 1);
+        const GameMatchPtr stored = profile.GetOnlineMatch(matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->currentMove, "e2 e4");
+        EXPECT_EQ(stored->currentColor, PlayerColourNames::Black);
+    });
+}
+
+TEST_F(OnlineGame, AnArrivedMoveCountsOnlyForWhatTheBoardBearsOutAndOneThatIsNoLegalMoveIsNotPlayed)
+{
+    Open();
+    opponent.Play("e7 e5", false, MovePack::kNoMessage, MatchResult::BlackWin);
+    WaitForPiece("e5", 'p');
+    // The claimed win ends nothing: the player moves on, and sends the board's result.
+    EXPECT_FALSE(device.IsVisible("xpNotification/xpCard"));
+    Move("g1", "f3");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["result"], static_cast<int>(MatchResult::None));
+
+    opponent.Play("e8 e1", false, MovePack::kNoMessage, MatchResult::BlackWin);
+    device.Advance(2s);
+    EXPECT_EQ(PieceAt("e1"), 'K');
+    EXPECT_EQ(PieceAt("e8"), 'k');
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    EXPECT_FALSE(device.IsVisible("xpNotification/xpCard"));
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetNumGames(), 0);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 0);
+    });
+}
+
+TEST_F(OnlineGame, ThePlayersMateShowsTheResultAndCountsTheWinOnce)
+{
+    // Without a capture, which would clear a rank and a file.
+    PlayOut({"e2 e4", "d2 d4", "d1 h5"}, {"g7 g5", "f7 f6"});
+    device.WaitFor("result");
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_TRUE(device.Text("xpNotification").contains("41")) << device.Text("xpNotification").toStdString();
+    Shoot("online-won-0");
+    EXPECT_EQ(Record()["currentMove"]["result"], static_cast<int>(MatchResult::WhiteWin));
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::WhiteWin);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetWins(), 1);
+        EXPECT_EQ(profile.GetLoses(), 0);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 41);
+    });
+}
+
+TEST_F(OnlineGame, TheOpponentsMateShowsTheResultAndCountsTheLossOnce)
+{
+    PlayOut({"f2 f3", "g2 g4"}, {"e7 e5", "d8 h4"});
+    device.WaitFor("result");
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_TRUE(device.Text("xpNotification").contains("10")) << device.Text("xpNotification").toStdString();
+    Shoot("online-lost-0");
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::BlackWin);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetWins(), 0);
+        EXPECT_EQ(profile.GetLoses(), 1);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 10);
+    });
+}
+
+TEST_F(OnlineGame, AfterTwoDaysWithoutAMoveTheMatchCanBeDeletedAndTheScreenGoesBackToTheMenu)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    device.Tap("menuButton");
+    device.WaitFor("menu/resignButton");
+    EXPECT_EQ(device.Text("menu/resignButton"), "Resign");
+    device.Tap("menu/closeButton");
+    device.Advance(600ms);
+
+    // The move's time is the server's.
+    device.SetDate(QDateTime::currentDateTimeUtc().addSecs(49 * 3600));
+    device.Tap("menuButton");
+    device.WaitFor("menu/resignButton");
+    EXPECT_EQ(device.Text("menu/resignButton"), "Delete game");
+    device.Tap("menu/resignButton");
+    device.WaitForText("Delete this game? It can't be played on afterwards.");
+    device.Tap("alert/okButton");
+    device.WaitUntilGone("OnlineGameplayScene");
+    device.WaitFor("MenuScene");
+    device.WaitUntil("the record to go", [&] { return Record().is_null(); });
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetOnlineMatches().Count(), 0);
+        EXPECT_EQ(profile.GetNumGames(), 0);
+    });
+}
+
+TEST_F(OnlineGame, BackLeavesForTheMenuAndKeepsTheMatch)
+{
+    Open();
+    device.Tap("backButton");
+    device.WaitUntilGone("OnlineGameplayScene");
+    device.WaitFor("MenuScene");
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetOnlineMatches().Count(), 1);
+        EXPECT_TRUE(profile.HasOnlineMatch(opponent.matchId));
+    });
+}
+
+TEST_F(OnlineGame, AFailedCreationBringsThePanelBackAndTheMoveSentAgainMakesOneMatch)
+{
+    Move("e2", "e4");
+    server.Pause();
+    device.Tap("submitButton");
+    device.WaitFor("alert");
+    device.Tap("alert/okSingleButton");
+    device.WaitFor("submitButton");
+    EXPECT_EQ(PieceAt("e4"), 'P');
+    server.Resume();
+    device.Advance(2s);
+    Submit();
+    EXPECT_FALSE(device.IsVisible("submitButton"));
+    const Dictionary queue = opponent.Read(kQueue);
+    ASSERT_TRUE(queue.is_object() && queue.size() == 1) << queue.dump();
+    const QString matchId = QString::fromStdString(queue.begin().key());
+    EXPECT_EQ(opponent.Read(kMatches + '/' + matchId)["currentMove"]["move"], "e2 e4");
+    device.WithProfile([&](PlayerInfoController& profile) {
+        EXPECT_EQ(profile.GetOnlineMatches().Count(), 1);
+        EXPECT_TRUE(profile.HasOnlineMatch(matchId));
+    });
+}
+
+TEST_F(OnlineGame, AFailedDrawAcceptanceBringsTheAnswerBackAndALateLandingEndsTheMatchOnce)
+{
+    Open();
+    opponent.Play("e7 e5", true);
+    device.WaitFor("offerDraw/acceptButton");
+    server.Pause();
+    device.Tap("offerDraw/acceptButton");
+    device.WaitFor("alert");
+    device.Tap("alert/okSingleButton");
+    device.WaitFor("offerDraw/acceptButton");
+    server.Resume();
+    device.WaitFor("xpNotification/xpCard");
+    EXPECT_TRUE(device.Text("xpNotification").contains("15")) << device.Text("xpNotification").toStdString();
+    device.WaitUntilGone("offerDraw/acceptButton");
+    EXPECT_EQ(Record()["state"], 5);
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::Draw);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 15);
     });
 }
 

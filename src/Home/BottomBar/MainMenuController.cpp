@@ -34,7 +34,31 @@ void MainMenuController::OnEnable()
     Listen(mainScreenController->DidClickEditUsername, [this] { Leave(SceneType::UsernameEdit); });
     Listen(mainScreenController->DidOpenDifficulty, [this] { levelBoxPanel->Show(Profile().GetIALevel()); });
     Listen(levelBoxPanel->DidSelectIALevel, [](int level) { Profile().SetIALevel(level); });
+    // Closed without a choice: the friend, if one was chosen, is forgotten.
+    Listen(onlineBoxPanel->DidClose, [] { GameController::Controller->friendInfo.reset(); });
+    ListenToOnlinePage();
     ListenToFriendsPage();
+}
+
+void MainMenuController::ListenToOnlinePage()
+{
+    if (!multiplayerScreenController)
+        return;
+    MultiplayerScreenController& online = *multiplayerScreenController;
+    Listen(online.DidOpenGameMatchSelector, [this] { onlineBoxPanel->Show(); });
+    Listen(online.DidTapGameMatch, [](const QString&) {});
+    Listen(online.DidCheckPlayersTurn, [this](bool showBadge) { ManageMultiBadge(showBadge); });
+}
+
+void MainMenuController::ManageMultiBadge(bool showBadge)
+{
+    // Kept, since the page tells it at its start, which may come before the bar knows its tabs.
+    multiBadge_ = showBadge;
+    const int page = PageOf(MenuBottomBar::Tab::Multi);
+    if (showBadge)
+        bottomBar->ShowBadge(page);
+    else
+        bottomBar->HideBadge(page);
 }
 
 void MainMenuController::ListenToFriendsPage()
@@ -64,6 +88,7 @@ void MainMenuController::OpenOn(int page)
     scrollSnap->SetStartingPage(page);
     bottomBar->InitialSetup(page);
     bottomBar->SelectTab(page);
+    ManageMultiBadge(multiBadge_);
 }
 
 void MainMenuController::SetupColors()
@@ -75,6 +100,7 @@ void MainMenuController::SetupColors()
     bottomBar->SetupColors(theme_.textColor, theme_.squareLightColor, Qt::red);
     separatorBar->SetColor(theme_.squareDarkColor);
     loadingPanel->Setup(theme_.playerColor, theme_.textColor);
+    onlineBoxPanel->Setup(theme_.squareLightColor, theme_.enemyColor, theme_.playerColor, theme_.textColor);
     levelBoxPanel->Setup(theme_.squareLightColor, theme_.playerColor, theme_.playerColor, theme_.enemyColor,
                          theme_.textColor, Profile().GetIALevel());
     SceneController::Controller->SetBkgColor(theme_.squareLightColor);
@@ -101,6 +127,7 @@ Routine MainMenuController::RemoveOnline()
     // The higher index first, so that the lower one still names its page.
     const int pages[] = {PageOf(MenuBottomBar::Tab::Friends), PageOf(MenuBottomBar::Tab::Multi)};
     HideUserProfile();
+    onlineBoxPanel->QuickHide();
     menuPanels.removeAll(friendsScreenController.data());
     menuPanels.removeAll(multiplayerScreenController.data());
     multiplayerScreenController = nullptr;
@@ -186,6 +213,7 @@ void MainMenuController::Handle_DidPlayFriend(const QString& userId)
 
 void MainMenuController::Handle_DidStartFriendlyMatch(const PlayerInfo& friendInfo)
 {
-    // The match-type chooser takes the friend from here, once the menu has one.
+    // The chosen type then starts the friendly match, on the online page.
     GameController::Controller->friendInfo = friendInfo;
+    onlineBoxPanel->Show();
 }

@@ -6,6 +6,8 @@
 #include "Home/MainScreen/MainScreenController.h"
 #include "Online/Friends/FriendsScreenController.h"
 #include "Online/Friends/UserProfileCanvas.h"
+#include "Online/Multiplayer/MultiplayerScreenController.h"
+#include "Online/Multiplayer/OnlineBoxPanel.h"
 #include "Platform/Controls/PagingView.h"
 #include "Platform/Scene/Scenes.h"
 #include "Shell/Effects/LoadingInfoPanel.h"
@@ -13,8 +15,9 @@
 #include <QQmlComponent>
 
 /// The menu: its pages side by side over the tab bar, kept in step whether the player taps or swipes. It paints
-/// them all in the theme, answers their requests for the loading overlay and toasts, opens the strength chooser and
-/// another player's profile, and remembers the page that showed when another scene opened.
+/// them all in the theme, answers their requests for the loading overlay and toasts, opens the strength chooser, the
+/// online match-type chooser and another player's profile, and remembers the page that showed when another scene
+/// opened.
 class MainMenuController : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -39,8 +42,9 @@ public:
     SCENE_LIST(ScrollMenuPanel, menuPanels);
     SCENE_REF(MainScreenController, mainScreenController);
     /// The online pages; a menu may be built without them.
-    SCENE_OPTIONAL_REF(ScrollMenuPanel, multiplayerScreenController);
+    SCENE_OPTIONAL_REF(MultiplayerScreenController, multiplayerScreenController);
     SCENE_OPTIONAL_REF(FriendsScreenController, friendsScreenController);
+    SCENE_REF(OnlineBoxPanel, onlineBoxPanel);
     SCENE_REF(IALevelBoxPanel, levelBoxPanel);
     SCENE_REF(LoadingInfoPanel, loadingPanel);
 
@@ -58,6 +62,8 @@ private:
     void Handle_OnReplaceScene(const Scene& scene);
     void Handle_OnSelectTab(int tab);
     void ListenToFriendsPage();
+    void ListenToOnlinePage();
+    void ManageMultiBadge(bool showBadge);
     void Handle_ShowUserProfile(const PlayerInfo& userInfo);
     void HideUserProfile();
     void Handle_DidPlayFriend(const QString& userId);
@@ -65,6 +71,7 @@ private:
     void Leave(SceneType scene);
 
     Theme theme_;
+    bool multiBadge_ = false;
     QPointer<UserProfileCanvas> userProfileCanvas_;
     std::vector<Subscription> profileLinks_;
 };

@@ -55,6 +55,8 @@ void MenuTab::ShowBadge()
     badgeVisible_ = true;
     badgeIcon->SetColor(badgeColor_);
     badgeCircleIcon->SetColor(badgeCircleColor_);
+    // Out of sight as well as clear, so that only a badge that shows can be found.
+    badgeCircleIcon->setVisible(true);
 }
 
 void MenuTab::HideBadge()
@@ -62,6 +64,7 @@ void MenuTab::HideBadge()
     badgeVisible_ = false;
     badgeIcon->SetColor(WithAlpha(badgeColor_, 0));
     badgeCircleIcon->SetColor(WithAlpha(badgeCircleColor_, 0));
+    badgeCircleIcon->setVisible(false);
 }
 
 void MenuBottomBar::OnEnable()

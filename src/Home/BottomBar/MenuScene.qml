@@ -15,9 +15,11 @@ MainMenuController {
     scrollSnap: pager
     bottomBar: bar
     separatorBar: separator
-    menuPanels: [settings, home, friends]
+    menuPanels: [settings, multi, home, friends]
     mainScreenController: home
+    multiplayerScreenController: multi
     friendsScreenController: friends
+    onlineBoxPanel: chooser
     levelBoxPanel: strength
     loadingPanel: loading
 
@@ -34,6 +36,7 @@ MainMenuController {
             onPanelSelected: menu.Handle_OnPanelDidSelect()
 
             SettingsScreenView { id: settings }
+            MultiplayerScreenView { id: multi }
             MainScreenView { id: home }
             FriendsScreenView { id: friends }
         }
@@ -47,13 +50,21 @@ MainMenuController {
             objectName: "tabBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
 
-            tabs: [settingsTab, mainTab, friendsTab]
+            tabs: [settingsTab, multiTab, mainTab, friendsTab]
 
             MenuTabView { id: settingsTab; objectName: "settingsTab"; source: "icons/settings"; key: "menu_tab_settings" }
+            MenuTabView { id: multiTab; objectName: "multiTab"; source: "icons/online"; key: "menu_tab_multi" }
             MenuTabView { id: mainTab; objectName: "mainTab"; source: "icons/home"; key: "menu_tab_home" }
             MenuTabView { id: friendsTab; objectName: "friendsTab"; source: "icons/friends"; key: "menu_tab_friends" }
         }
     }
     IALevelBoxPanelView { id: strength }
+    // The online page starts what the chooser's buttons choose; the chooser goes at once.
+    OnlineBoxPanelView {
+        id: chooser
+        onClassicChosen: { chooser.QuickHide(); multi.SelectClassicGame() }
+        onRandomChosen: { chooser.QuickHide(); multi.SelectRandomGame() }
+        onUnfairChosen: { chooser.QuickHide(); multi.SelectUnfairGame() }
+    }
     LoadingInfoPanelView { id: loading; anchors.fill: parent }
 }

@@ -28,6 +28,7 @@ MenuTab {
         Picture { id: image; anchors.centerIn: parent; width: 80; height: 80 }
         Picture {
             id: ring
+            objectName: "badge"
             x: image.x + image.width - 20
             y: image.y - 12
             width: 36

@@ -10,6 +10,9 @@ import Krevelon.Shell
 GameMatchCell {
     id: cell
 
+    // The older online menu shows no avatars.
+    property bool withAvatar: true
+
     width: parent ? parent.width - 2 * Sizes.margin : 984
     height: 264
     avatar: opponent
@@ -45,11 +48,13 @@ GameMatchCell {
                 id: opponent
                 anchors { left: parent.left; leftMargin: 36; verticalCenter: parent.verticalCenter }
                 width: 156
+                visible: cell.withAvatar
             }
             Label {
                 id: name
                 objectName: "opponentName"
-                anchors { left: opponent.right; leftMargin: 36; right: arrowImage.left; rightMargin: Sizes.gap }
+                anchors { left: cell.withAvatar ? opponent.right : parent.left; leftMargin: 36 }
+                anchors { right: arrowImage.left; rightMargin: Sizes.gap }
                 y: 24
                 height: 96
                 alignment: Qt.AlignLeft | Qt.AlignVCenter

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr Seconds kUnloadDelay = 200ms;
+constexpr Seconds kReplayShown = 1s;
 constexpr qint64 kDeleteAfter = 48LL * 60 * 60 * 1000;
 
 PlayerInfoController& Profile()
@@ -117,10 +118,12 @@ void OnlineGameplayController::ResetGameMatch()
 
 void OnlineGameplayController::OnLastMoveReplayed()
 {
-    // Whatever arrived during the opening is played now that the board has caught up.
-    PlayArrivedMove();
-    if (completesWhenSettled_)
-        CompleteMatch();
+    // Whatever arrived during the opening is played once the replayed move has been shown.
+    After(kReplayShown, [this] {
+        PlayArrivedMove();
+        if (completesWhenSettled_)
+            CompleteMatch();
+    });
 }
 
 // Submitting.
@@ -220,6 +223,9 @@ void OnlineGameplayController::UpdateMatch(const GameMatch& gameMatch, const Mov
 
 void OnlineGameplayController::HandleUserSendMove()
 {
+    // A move in place of an answer declines the opponent's offer, as the move sent says.
+    if (Match().offerDraw && Match().currentColor == PlayerColor())
+        Match().offerDraw = false;
     FinishPlayerTurn();
     sentOfferDraw_ = submitPanel->offerDraw;
     submitPanel->ManageOfferDraw(false);
