@@ -325,7 +325,7 @@ private:
 
 } // namespace
 
-TEST(OnlineFaults, DISABLED_WholeMatchesThroughKillsOutagesAndCutLinksEndTheSameOnBothSidesAndCountOnce)
+TEST(OnlineFaults, WholeMatchesThroughKillsOutagesAndCutLinksEndTheSameOnBothSidesAndCountOnce)
 {
     const int faults = FromEnvironment("KREVELON_FAULTS", 6);
     const auto seed = static_cast<unsigned>(FromEnvironment("KREVELON_SEED", 1));

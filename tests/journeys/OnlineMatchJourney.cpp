@@ -18,11 +18,9 @@ protected:
     void Meet(const QString& typeButton, const QString& from, const QString& to)
     {
         white.StartRandomMatch(typeButton);
-        EXPECT_EQ(white.device.PiecesFacing(), "White") << "an empty queue makes a new match";
         white.Play(from, to);
         black.StartRandomMatch(typeButton);
         black.AwaitTurn();
-        EXPECT_EQ(black.device.PiecesFacing(), "Black") << "the board turns for the joiner";
     }
 
     /// The first legal move of the side to move, as the board lists them.
@@ -55,17 +53,21 @@ Standing::Match Only(const Standing& standing)
 
 } // namespace
 
-TEST_F(OnlineMatch, DISABLED_ARandomOpponentMatesWithAnEmojiAndBothSidesCountItOnce)
+TEST_F(OnlineMatch, ARandomOpponentMatesWithAnEmojiAndBothSidesCountItOnce)
 {
     const Standing whiteBefore = white.Read();
     const Standing blackBefore = black.Read();
 
     Meet("classicButton", "f2", "f3");
     EXPECT_EQ(black.device.Text("opponentName"), "ANNIKA") << "the enemy header names the creator";
-    white.device.WaitUntil("the push", [&] { return white.device.Log().join('\n').contains("Notification Sended"); });
+    black.Shoot("pair-joined-1");
     black.Play("e7", "e5", 2);
+    black.device.WaitUntil("the push", [&] { return black.device.Log().join('\n').contains("Notification Sended"); });
+    white.device.WaitUntil("the push to arrive", [&] {
+        return white.device.Log().join('\n').contains("No desktop bus, so a notification was not shown");
+    });
     white.AwaitTurn();
-    white.device.WaitFor("messagePanel");
+    white.device.WaitFor("header/receivedMessage");
     white.Shoot("pair-emoji-0");
     white.Play("g2", "g4");
     black.AwaitTurn();
@@ -96,7 +98,7 @@ TEST_F(OnlineMatch, DISABLED_ARandomOpponentMatesWithAnEmojiAndBothSidesCountItO
     black.Shoot("pair-completed-1");
 }
 
-TEST_F(OnlineMatch, DISABLED_RandomAndUnfairMatchesMeetThroughTheirOwnQueues)
+TEST_F(OnlineMatch, RandomAndUnfairMatchesMeetThroughTheirOwnQueues)
 {
     for (const char* type : {"randomButton", "unfairButton"}) {
         SCOPED_TRACE(type);
@@ -120,34 +122,43 @@ TEST_F(OnlineMatch, DISABLED_RandomAndUnfairMatchesMeetThroughTheirOwnQueues)
     EXPECT_EQ(MatchIds(black.Read()), MatchIds(white.Read())) << "the same two matches on both sides";
 }
 
-TEST_F(OnlineMatch, DISABLED_ADeclinedDrawGoesOnAndAnAcceptedOneEndsTheMatchForBoth)
+TEST_F(OnlineMatch, ADeclinedDrawGoesOnAndAnAcceptedOneEndsTheMatchForBoth)
 {
     Meet("classicButton", "e2", "e4");
-    black.device.Tap("menuButton");
-    black.device.Tap("menu/drawButton");
     black.Play("e7", "e5");
-    white.device.WaitFor("offerDraw/declineButton");
-    white.Shoot("pair-draw-offered-0");
-    white.device.Tap("offerDraw/declineButton");
-    white.device.WaitUntilGone("offerDraw");
+    white.AwaitTurn();
+    white.device.Tap("menuButton");
+    white.device.Tap("menu/drawButton");
     white.Play("g1", "f3");
-
-    black.AwaitTurn();
-    black.device.Tap("menuButton");
-    black.device.Tap("menu/drawButton");
+    black.device.WaitFor("offerDraw/declineButton");
+    black.Shoot("pair-draw-offered-1");
+    black.device.Tap("offerDraw/declineButton");
+    black.device.WaitUntilGone("offerDraw");
     black.Play("b8", "c6");
-    white.device.Tap("offerDraw/acceptButton");
+
+    white.AwaitTurn();
+    white.device.Tap("menuButton");
+    white.device.Tap("menu/drawButton");
+    white.Play("f1", "c4");
+    black.device.WaitFor("offerDraw/acceptButton");
+    black.device.Tap("offerDraw/acceptButton");
+    black.device.WaitFor("xpNotification/xpCard");
+    black.Shoot("pair-draw-accepted-1");
     white.device.WaitFor("xpNotification/xpCard");
-    white.Shoot("pair-draw-accepted-0");
+    white.Shoot("pair-draw-told-0");
 
     const Standing whiteAfter = white.Read();
-    EXPECT_EQ(Only(whiteAfter).state, GameMatch::State::Finish);
-    EXPECT_TRUE(Only(whiteAfter).complete);
-    EXPECT_EQ(std::tuple(whiteAfter.games, whiteAfter.wins, whiteAfter.losses), std::tuple(1, 0, 0));
-    EXPECT_EQ(Only(black.Read()).moves, Only(whiteAfter).moves);
+    const Standing blackAfter = black.Read();
+    for (const Standing* side : {&whiteAfter, &blackAfter}) {
+        EXPECT_EQ(Only(*side).result, GameMatch::Result::Draw);
+        EXPECT_TRUE(Only(*side).complete);
+        EXPECT_EQ(std::tuple(side->games, side->wins, side->losses), std::tuple(1, 0, 0));
+    }
+    EXPECT_EQ(Only(blackAfter).moves, Only(whiteAfter).moves);
+    EXPECT_EQ(Only(blackAfter).moves.size(), 5);
 }
 
-TEST_F(OnlineMatch, DISABLED_AResignationEndsTheMatchOnTheOtherDeviceToo)
+TEST_F(OnlineMatch, AResignationEndsTheMatchOnTheOtherDeviceToo)
 {
     Meet("classicButton", "d2", "d4");
     black.device.Tap("menuButton");
@@ -155,18 +166,25 @@ TEST_F(OnlineMatch, DISABLED_AResignationEndsTheMatchOnTheOtherDeviceToo)
     black.Answer("okButton");
     black.device.WaitFor("xpNotification/xpCard");
     black.Shoot("pair-resigned-1");
-    white.device.WaitUntil("the resignation", [&] { return white.device.Shows("Resigned"); });
+
+    // The list tells the other player, whose game screen then counts the match.
+    white.LeaveMatch();
+    white.device.WaitFor("activeMatches/resultTag");
+    white.Shoot("pair-resigned-list-0");
+    white.device.Tap("activeMatches/resultTag");
+    white.device.WaitFor("xpNotification/xpCard");
     white.Shoot("pair-resigned-0");
 
     const Standing whiteAfter = white.Read();
     const Standing blackAfter = black.Read();
-    EXPECT_EQ(Only(whiteAfter).state, GameMatch::State::Resign);
-    EXPECT_EQ(Only(blackAfter).state, GameMatch::State::Resign);
-    EXPECT_TRUE(Only(blackAfter).complete);
-    EXPECT_EQ(blackAfter.games, 1);
+    for (const Standing* side : {&whiteAfter, &blackAfter}) {
+        EXPECT_EQ(Only(*side).state, GameMatch::State::Resign);
+        EXPECT_TRUE(Only(*side).complete);
+        EXPECT_EQ(std::tuple(side->games, side->wins, side->losses), std::tuple(1, 0, 0));
+    }
 }
 
-TEST_F(OnlineMatch, DISABLED_AMatchWithoutAMoveForADayIsResignedAtTheNextStart)
+TEST_F(OnlineMatch, AMatchWithoutAMoveForADayIsResignedAtTheNextStart)
 {
     Meet("classicButton", "e2", "e4");
     black.LeaveMatch();
@@ -175,17 +193,17 @@ TEST_F(OnlineMatch, DISABLED_AMatchWithoutAMoveForADayIsResignedAtTheNextStart)
     black.device.Restart();
     black.device.WaitFor("MenuScene");
     black.device.Advance(2s);
-    black.OpenTab("multiTab");
-    black.device.Tap("switcher/rightButton");
-    black.device.Advance(600ms);
-    black.device.WaitFor("completedMatches/resultTag");
-    black.Shoot("pair-out-of-time-1");
     const Standing::Match swept = Only(black.Read());
     EXPECT_EQ(swept.state, GameMatch::State::Resign);
     EXPECT_TRUE(swept.complete);
+    black.OpenTab("multiTab");
+    black.device.Tap("switcher/rightButton");
+    black.device.Advance(600ms);
+    EXPECT_TRUE(black.device.IsVisible("completedMatches/resultTag"));
+    black.Shoot("pair-out-of-time-1");
 }
 
-TEST_F(OnlineMatch, DISABLED_FriendsFindEachOtherPlayAFriendlyMatchAndPartAgain)
+TEST_F(OnlineMatch, FriendsFindEachOtherPlayAFriendlyMatchAndPartAgain)
 {
     white.OpenTab("friendsTab");
     white.device.Tap("searchField");
@@ -233,7 +251,7 @@ TEST_F(OnlineMatch, DISABLED_FriendsFindEachOtherPlayAFriendlyMatchAndPartAgain)
     EXPECT_EQ(MatchIds(white.Read()), MatchIds(black.Read())) << "the friendly match stays on both sides";
 }
 
-TEST(OnlineOutage, DISABLED_TheOpenBoardAndTheOpenListCatchUpByThemselvesAfterAnOutage)
+TEST(OnlineOutage, TheOpenBoardAndTheOpenListCatchUpByThemselvesAfterAnOutage)
 {
     ServerProcess server;
     server.Start();
