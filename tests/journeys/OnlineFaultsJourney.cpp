@@ -73,20 +73,26 @@ private:
         PlayFirstMove();
         id_ = MatchIdOf(white_);
         ids_ << id_;
+        std::cout << "Match " << id_.toStdString() << std::endl;
         black_.player.StartRandomMatch("classicButton");
         const int length = 4 + Draw(14);
         const auto ending = static_cast<Ending>(Draw(3));
         for (int ply = 1;; ++ply) {
             Side& mover = AwaitMover();
-            if (mover.player.device.Board().moves.isEmpty())
-                break; // mate, or a stalemate: the board has ended it
+            if (mover.player.device.Board().moves.isEmpty()) {
+                std::cout << "  the board ended it" << std::endl;
+                break; // mate, or a stalemate
+            }
             if ((ply >= length && ending == Ending::Resign) || ply >= kLongest) {
+                std::cout << "  " << mover.player.name.toStdString() << " resigns" << std::endl;
                 Resign(mover);
                 break;
             }
             const bool offersDraw = ply >= length && ending == Ending::Draw;
-            if (offersDraw && AcceptsDraw(mover))
+            if (offersDraw && AcceptsDraw(mover)) {
+                std::cout << "  " << mover.player.name.toStdString() << " accepts the draw" << std::endl;
                 break;
+            }
             if (!PlayRandomMove(mover, offersDraw))
                 break; // the board ended the game as a draw
         }
@@ -116,17 +122,18 @@ private:
         return moves.value(Draw(static_cast<int>(moves.size()))).split(' ');
     }
 
-    /// The side whose turn it is once both are on the match and at rest.
+    /// The side whose turn it is, once both are on the match, at rest, and agree on the position.
     Side& AwaitMover()
     {
         Side* mover = nullptr;
         white_.player.device.WaitUntil("a side to move", [&] {
-            for (Side* side : {&white_, &black_}) {
+            for (Side* side : {&white_, &black_})
                 Reopen(*side);
-                if (IsToMove(*side))
-                    mover = side;
-            }
-            return mover != nullptr;
+            const QString position = Settled(white_);
+            if (position.isEmpty() || position != Settled(black_))
+                return false;
+            mover = position.section(' ', 1, 1) == "w" ? &white_ : &black_;
+            return true;
         });
         return *mover;
     }
@@ -148,17 +155,17 @@ private:
         side.player.device.WaitUntilBoardAtRest();
     }
 
-    bool IsToMove(Side& side)
+    /// The position on the board when nothing is under way there; else none.
+    static QString Settled(Side& side)
     {
         TestDevice& device = side.player.device;
         if (device.IsVisible("submitButton")) {
             // A move that did not go out: send it again.
             Submit(side);
-            return false;
+            return {};
         }
         const TestDevice::BoardState board = device.Board();
-        return board.isAtRest && !device.IsVisible("loadingPanel") &&
-               board.position.section(' ', 1, 1) == (side.player.isWhite ? "w" : "b");
+        return board.isAtRest && !device.IsVisible("loadingPanel") ? board.position : QString();
     }
 
     static void DismissAlerts(TestDevice& device)
@@ -180,14 +187,22 @@ private:
             device.Tap("menu/drawButton");
         }
         device.Tap(move.value(0));
-        if (device.SelectedTargets().isEmpty())
+        if (device.SelectedTargets().isEmpty()) {
+            if (device.IsVisible("result"))
+                return false;
+            ADD_FAILURE() << mover.player.name.toStdString() << " can't move " << move.join(' ').toStdString() << " on "
+                          << device.Board().position.toStdString();
             return false;
+        }
         device.Tap(move.value(1));
         device.WaitFor("submitButton");
+        std::cout << "  " << mover.player.name.toStdString() << ' ' << move.join(' ').toStdString()
+                  << (offersDraw ? " offering a draw" : "");
         if (Chance(0.4))
             Inject(mover);
         else
             Submit(mover);
+        std::cout << std::endl;
         return true;
     }
 
@@ -210,6 +225,7 @@ private:
         const auto kind = static_cast<std::size_t>(Draw(static_cast<int>(kFaults.size())));
         ++injected_;
         ++byKind_[kind];
+        std::cout << ", " << kFaultNames[kind];
         switch (kFaults[kind]) {
         case Fault::KillMover:
             mover.player.device.Tap("submitButton");

@@ -134,18 +134,17 @@ TEST_F(OnlineMatch, ADeclinedDrawGoesOnAndAnAcceptedOneEndsTheMatchForBoth)
     black.Shoot("pair-draw-offered-1");
     black.device.Tap("offerDraw/declineButton");
     black.device.WaitUntilGone("offerDraw");
-    black.Play("b8", "c6");
 
-    white.AwaitTurn();
-    white.device.Tap("menuButton");
-    white.device.Tap("menu/drawButton");
-    white.Play("f1", "c4");
-    black.device.WaitFor("offerDraw/acceptButton");
-    black.device.Tap("offerDraw/acceptButton");
-    black.device.WaitFor("xpNotification/xpCard");
-    black.Shoot("pair-draw-accepted-1");
+    // The joiner offers one too, though its copy of the match still reads as made, not joined.
+    black.device.Tap("menuButton");
+    black.device.Tap("menu/drawButton");
+    black.Play("b8", "c6");
+    white.device.WaitFor("offerDraw/acceptButton");
+    white.device.Tap("offerDraw/acceptButton");
     white.device.WaitFor("xpNotification/xpCard");
-    white.Shoot("pair-draw-told-0");
+    white.Shoot("pair-draw-accepted-0");
+    black.device.WaitFor("xpNotification/xpCard");
+    black.Shoot("pair-draw-told-1");
 
     const Standing whiteAfter = white.Read();
     const Standing blackAfter = black.Read();
@@ -155,7 +154,7 @@ TEST_F(OnlineMatch, ADeclinedDrawGoesOnAndAnAcceptedOneEndsTheMatchForBoth)
         EXPECT_EQ(std::tuple(side->games, side->wins, side->losses), std::tuple(1, 0, 0));
     }
     EXPECT_EQ(Only(blackAfter).moves, Only(whiteAfter).moves);
-    EXPECT_EQ(Only(blackAfter).moves.size(), 5);
+    EXPECT_EQ(Only(blackAfter).moves.size(), 4);
 }
 
 TEST_F(OnlineMatch, AResignationEndsTheMatchOnTheOtherDeviceToo)
