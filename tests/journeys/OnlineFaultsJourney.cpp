@@ -266,14 +266,21 @@ private:
         mover.player.Answer("okButton");
     }
 
-    /// Whether the mover accepted a draw that the other offered with its last move.
+    /// Whether the mover accepted a draw that the other offered with its last move. An acceptance that fails
+    /// brings the answer back, and the player answers again.
     static bool AcceptsDraw(Side& mover)
     {
         TestDevice& device = mover.player.device;
         if (!device.CanTap("offerDraw/acceptButton"))
             return false;
-        device.Tap("offerDraw/acceptButton");
-        device.WaitUntilGone("loadingPanel");
+        device.WaitUntil("the draw accepted", [&] {
+            if (device.CanTap("offerDraw/acceptButton")) {
+                device.Tap("offerDraw/acceptButton");
+                device.WaitUntilGone("loadingPanel");
+            }
+            DismissAlerts(device);
+            return !device.IsVisible("offerDraw/acceptButton");
+        });
         return true;
     }
 

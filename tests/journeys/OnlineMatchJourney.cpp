@@ -230,8 +230,9 @@ TEST_F(OnlineMatch, FriendsFindEachOtherPlayAFriendlyMatchAndPartAgain)
     black.device.WaitUntil("the invitation",
                            [&] { return black.device.Log().join('\n').contains("ADD - PRIVATE MATCH"); });
     black.OpenTab("multiTab");
-    black.device.WaitFor("activeMatches/yourMove");
-    black.device.Tap("activeMatches/yourMove");
+    black.device.WaitUntil("the invitation's cell",
+                           [&] { return black.device.Text("activeMatches").contains("YOUR TURN!"); });
+    black.device.Tap("activeMatches/timeAgo");
     black.device.WaitFor("OnlineGameplayScene");
     black.AwaitTurn();
     black.Shoot("pair-friendly-1");
@@ -278,6 +279,7 @@ TEST(OnlineOutage, TheOpenBoardAndTheOpenListCatchUpByThemselvesAfterAnOutage)
     black.Play("b8", "c6");
     white.device.Advance(2s);
     cut.Restore();
-    white.device.WaitFor("activeMatches/yourMove");
+    white.device.WaitUntil("the list to catch up",
+                           [&] { return white.device.Text("activeMatches").contains("YOUR TURN!"); });
     white.Shoot("pair-caught-up-0");
 }

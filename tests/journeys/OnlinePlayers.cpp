@@ -32,7 +32,11 @@ QStringList MovesOf(const std::string& xmlGame)
 
 OnlinePlayer::OnlinePlayer(const QString& server, const QString& name, int theme, bool isWhite)
     : name(name), isWhite(isWhite),
-      device({.server = server, .theme = theme, .profile = [=](PlayerInfoController& profile) {
+      // The server stamps the moves with its own clock, which the devices' clocks had better agree with.
+      device({.now = QDateTime::currentDateTimeUtc(),
+              .server = server,
+              .theme = theme,
+              .profile = [=](PlayerInfoController& profile) {
                   profile.SetUsername(name);
                   profile.SetLevelId(kPastTheLock);
               }})
