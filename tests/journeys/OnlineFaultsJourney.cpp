@@ -274,12 +274,14 @@ private:
         if (!device.CanTap("offerDraw/acceptButton"))
             return false;
         device.WaitUntil("the draw accepted", [&] {
-            if (device.CanTap("offerDraw/acceptButton")) {
+            if (device.CanTap("offerDraw/acceptButton"))
                 device.Tap("offerDraw/acceptButton");
-                device.WaitUntilGone("loadingPanel");
-            }
+            device.WaitUntil("the answer's write to end", [&] {
+                return device.IsVisible("xpNotification/xpCard") || device.CanTap("alert/okSingleButton") ||
+                       device.CanTap("offerDraw/acceptButton");
+            });
             DismissAlerts(device);
-            return !device.IsVisible("offerDraw/acceptButton");
+            return device.IsVisible("xpNotification/xpCard");
         });
         return true;
     }
@@ -293,6 +295,8 @@ private:
             if (match != standing.matches.end() && match->second.complete)
                 return;
             Reopen(side);
+            // An accepted draw whose write was cut off asks again.
+            AcceptsDraw(side);
             side.player.device.Advance(3s);
             side.player.LeaveMatch();
         }
