@@ -136,7 +136,7 @@ void Say(const QString& line)
 
 class OnlinePlayer {
 public:
-    explicit OnlinePlayer(Stage& window) : window_(window)
+    OnlinePlayer()
     {
         loading_ = Scenes::Loaded.Subscribe([this](const Scene& scene) {
             if (auto* screen = scene.holder ? scene.holder->findChild<GameplayController*>() : nullptr)
@@ -181,14 +181,13 @@ private:
     }
 
     /// Until the new match's first move has been written, and so its queue entry.
-    void WhenWritten()
+    static void WhenWritten()
     {
         When(
             [] {
-                for (const auto& [id, match] : PlayerInfoController::Controller->GetOnlineMatches())
-                    if (!MultiplayerController::IsUnconfirmed(*match))
-                        return true;
-                return false;
+                const auto& matches = PlayerInfoController::Controller->GetOnlineMatches();
+                return std::ranges::any_of(
+                    matches, [](const auto& entry) { return !MultiplayerController::IsUnconfirmed(*entry.Value); });
             },
             [] { Say("written"); });
     }
@@ -245,7 +244,6 @@ private:
         timer->start();
     }
 
-    Stage& window_;
     Subscription loading_;
     QPointer<GameplayController> screen_;
     QTimer watch_;
@@ -310,7 +308,7 @@ int PlayOnline(const QStringList& arguments)
     window.show();
     window.Frames().RunInRealTime();
 
-    OnlinePlayer player(window);
+    OnlinePlayer player;
     // The log may speak from any thread; the frames tell.
     std::atomic<bool> hasAccount = false;
     const Subscription account = Log::Listen([&](Log::Level, std::string_view line) {
