@@ -69,6 +69,10 @@ private:
     void PlayMatch()
     {
         SCOPED_TRACE(QString("match %1").arg(ids_.size() + 1).toStdString());
+        // The devices' clocks pass only while the test waits, and the server's does not wait: the profile orders its
+        // completed matches by times from both.
+        for (Side* side : {&white_, &black_})
+            side->player.device.SetDate(QDateTime::currentDateTimeUtc());
         white_.player.StartRandomMatch("classicButton");
         PlayFirstMove();
         id_ = MatchIdOf(white_);
@@ -96,8 +100,10 @@ private:
             if (!PlayRandomMove(mover, offersDraw))
                 break; // the board ended the game as a draw
         }
-        Settle(white_);
-        Settle(black_);
+        const std::optional<Standing::Match> white = Settle(white_);
+        const std::optional<Standing::Match> black = Settle(black_);
+        if (white && black)
+            outcomes_.push_back({id_, *white, *black});
     }
 
     void PlayFirstMove()
@@ -286,14 +292,19 @@ private:
         return true;
     }
 
-    /// Until the match has been counted on this side, opening it again if the game was not there to see its end.
-    void Settle(Side& side)
+    /// Until the match has been counted on this side, opening it again if the game was not there to see its end;
+    /// the match as this side has it then.
+    std::optional<Standing::Match> Settle(Side& side)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
             const Standing standing = side.player.Read();
             const auto match = standing.matches.find(id_);
-            if (match != standing.matches.end() && match->second.complete)
-                return;
+            if (match == standing.matches.end()) {
+                ADD_FAILURE() << side.player.name.toStdString() << " lost match " << id_.toStdString();
+                return std::nullopt;
+            }
+            if (match->second.complete)
+                return match->second;
             Reopen(side);
             // An accepted draw whose write was cut off asks again.
             AcceptsDraw(side);
@@ -301,40 +312,44 @@ private:
             side.player.LeaveMatch();
         }
         ADD_FAILURE() << side.player.name.toStdString() << " never counted match " << id_.toStdString();
+        return std::nullopt;
     }
 
+    /// Each match as both sides had it when it was over, since a profile keeps only its latest completed ones; and the
+    /// counts of them all.
     void Check()
     {
-        const Standing white = white_.player.Read();
-        const Standing black = black_.player.Read();
         int whitePoints = 0;
         int blackPoints = 0;
-        for (const QString& id : ids_) {
+        std::map<GameMatch::Result, int> results;
+        for (const auto& [id, w, b] : outcomes_) {
             SCOPED_TRACE(id.toStdString());
-            ASSERT_TRUE(white.matches.contains(id) && black.matches.contains(id));
-            const Standing::Match& w = white.matches.at(id);
-            const Standing::Match& b = black.matches.at(id);
             EXPECT_EQ(w.moves, b.moves);
             EXPECT_EQ(w.result, b.result);
-            EXPECT_TRUE(w.complete && b.complete);
+            EXPECT_EQ(w.state == GameMatch::State::Resign, b.state == GameMatch::State::Resign);
             whitePoints += PointsFor(w, true);
             blackPoints += PointsFor(b, false);
+            if (w.state != GameMatch::State::Resign)
+                ++results[w.result];
         }
-        const auto count = [&](const Standing& standing, GameMatch::Result result) {
-            return static_cast<int>(std::ranges::count_if(standing.matches, [&](const auto& entry) {
-                return entry.second.state != GameMatch::State::Resign && entry.second.result == result;
-            }));
-        };
+        const Standing white = white_.player.Read();
+        const Standing black = black_.player.Read();
         const int games = static_cast<int>(ids_.size());
         EXPECT_EQ(white.games, games);
         EXPECT_EQ(black.games, games);
-        EXPECT_EQ(white.wins, count(white, GameMatch::Result::WhiteWin));
-        EXPECT_EQ(white.losses, count(white, GameMatch::Result::BlackWin));
-        EXPECT_EQ(black.wins, count(black, GameMatch::Result::BlackWin));
-        EXPECT_EQ(black.losses, count(black, GameMatch::Result::WhiteWin));
+        EXPECT_EQ(std::pair(white.wins, white.losses),
+                  std::pair(results[GameMatch::Result::WhiteWin], results[GameMatch::Result::BlackWin]));
+        EXPECT_EQ(std::pair(black.wins, black.losses),
+                  std::pair(results[GameMatch::Result::BlackWin], results[GameMatch::Result::WhiteWin]));
         EXPECT_EQ(white.levelXP - whiteStart_, whitePoints);
         EXPECT_EQ(black.levelXP - blackStart_, blackPoints);
     }
+
+    struct Outcome {
+        QString id;
+        Standing::Match white;
+        Standing::Match black;
+    };
 
     int faults_;
     std::mt19937 numbers_;
@@ -346,6 +361,7 @@ private:
     int blackStart_ = black_.player.Read().levelXP;
     QString id_;
     QStringList ids_;
+    std::vector<Outcome> outcomes_;
     int injected_ = 0;
     std::array<int, kFaults.size()> byKind_{};
 };

@@ -283,3 +283,24 @@ TEST(OnlineOutage, TheOpenBoardAndTheOpenListCatchUpByThemselvesAfterAnOutage)
                            [&] { return white.device.Text("activeMatches").contains("YOUR TURN!"); });
     white.Shoot("pair-caught-up-0");
 }
+
+TEST_F(OnlineMatch, AResignationJustAfterTheServerCameBackReachesTheOtherSide)
+{
+    Meet("classicButton", "e2", "e4");
+    black.device.Tap("e7");
+    black.device.Tap("e5");
+    black.device.WaitFor("submitButton");
+    black.device.Tap("submitButton");
+    server.Kill();
+    black.device.Advance(1s);
+    server.Start();
+    white.AwaitTurn();
+    white.device.Tap("menuButton");
+    white.device.Tap("menu/resignButton");
+    white.Answer("okButton");
+    white.device.WaitFor("xpNotification/xpCard");
+
+    black.LeaveMatch();
+    black.device.WaitUntil("the resignation", [&] { return black.device.Text("activeMatches").contains("Resigned"); });
+    EXPECT_EQ(Only(black.Read()).state, GameMatch::State::Resign);
+}
