@@ -304,3 +304,33 @@ TEST_F(OnlineMatch, AResignationJustAfterTheServerCameBackReachesTheOtherSide)
     black.device.WaitUntil("the resignation", [&] { return black.device.Text("activeMatches").contains("Resigned"); });
     EXPECT_EQ(Only(black.Read()).state, GameMatch::State::Resign);
 }
+
+// Disabled while it fails: the removal of the resigned match's record is not awaited, and nothing sends it again once
+// the game that could not send it has been closed, so the other player's match stays open.
+TEST(OnlineOutage, DISABLED_AResignationMadeOfflineReachesTheOtherSideOnceTheGameIsBack)
+{
+    ServerProcess server;
+    server.Start();
+    FaultyLink cut(server.Url());
+    OnlinePlayer white(cut.Url().toString(), "Annika", 0, true);
+    OnlinePlayer black(server.Url().toString(), "Bertrand", 1, false);
+    white.StartRandomMatch("classicButton");
+    white.Play("e2", "e4");
+    black.StartRandomMatch("classicButton");
+    black.AwaitTurn();
+    black.Play("e7", "e5");
+    white.AwaitTurn();
+
+    cut.Sever();
+    white.device.Tap("menuButton");
+    white.device.Tap("menu/resignButton");
+    white.Answer("okButton");
+    white.device.WaitFor("xpNotification/xpCard");
+    white.device.Quit();
+    cut.Restore();
+    white.device.Start();
+    white.device.WaitFor("MenuScene");
+
+    black.LeaveMatch();
+    black.device.WaitUntil("the resignation", [&] { return black.device.Text("activeMatches").contains("Resigned"); });
+}
