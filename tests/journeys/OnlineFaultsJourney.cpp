@@ -100,10 +100,7 @@ private:
             if (!PlayRandomMove(mover, offersDraw))
                 break; // the board ended the game as a draw
         }
-        const std::optional<Standing::Match> white = Settle(white_);
-        const std::optional<Standing::Match> black = Settle(black_);
-        if (white && black)
-            outcomes_.push_back({id_, *white, *black});
+        outcomes_.push_back({id_, Settle(white_), Settle(black_)});
     }
 
     void PlayFirstMove()
@@ -316,39 +313,51 @@ private:
     }
 
     /// Each match as both sides had it when it was over, since a profile keeps only its latest completed ones; and the
-    /// counts of them all.
+    /// counts of those that each side counted.
     void Check()
     {
         int whitePoints = 0;
         int blackPoints = 0;
-        std::map<GameMatch::Result, int> results;
+        std::map<GameMatch::Result, int> whiteResults;
+        std::map<GameMatch::Result, int> blackResults;
+        const auto count = [](const Standing::Match& match, bool isWhite, int& points,
+                              std::map<GameMatch::Result, int>& results) {
+            points += PointsFor(match, isWhite);
+            if (match.state != GameMatch::State::Resign)
+                ++results[match.result];
+        };
         for (const auto& [id, w, b] : outcomes_) {
             SCOPED_TRACE(id.toStdString());
-            EXPECT_EQ(w.moves, b.moves);
-            EXPECT_EQ(w.result, b.result);
-            EXPECT_EQ(w.state == GameMatch::State::Resign, b.state == GameMatch::State::Resign);
-            whitePoints += PointsFor(w, true);
-            blackPoints += PointsFor(b, false);
-            if (w.state != GameMatch::State::Resign)
-                ++results[w.result];
+            if (w)
+                count(*w, true, whitePoints, whiteResults);
+            if (b)
+                count(*b, false, blackPoints, blackResults);
+            if (!w || !b)
+                continue;
+            EXPECT_EQ(w->moves, b->moves);
+            EXPECT_EQ(w->result, b->result);
+            EXPECT_EQ(w->state == GameMatch::State::Resign, b->state == GameMatch::State::Resign);
         }
+        const auto counted = [&](auto side) {
+            return static_cast<int>(
+                std::ranges::count_if(outcomes_, [&](const Outcome& o) { return (o.*side).has_value(); }));
+        };
         const Standing white = white_.player.Read();
         const Standing black = black_.player.Read();
-        const int games = static_cast<int>(ids_.size());
-        EXPECT_EQ(white.games, games);
-        EXPECT_EQ(black.games, games);
+        EXPECT_EQ(white.games, counted(&Outcome::white));
+        EXPECT_EQ(black.games, counted(&Outcome::black));
         EXPECT_EQ(std::pair(white.wins, white.losses),
-                  std::pair(results[GameMatch::Result::WhiteWin], results[GameMatch::Result::BlackWin]));
+                  std::pair(whiteResults[GameMatch::Result::WhiteWin], whiteResults[GameMatch::Result::BlackWin]));
         EXPECT_EQ(std::pair(black.wins, black.losses),
-                  std::pair(results[GameMatch::Result::BlackWin], results[GameMatch::Result::WhiteWin]));
+                  std::pair(blackResults[GameMatch::Result::BlackWin], blackResults[GameMatch::Result::WhiteWin]));
         EXPECT_EQ(white.levelXP - whiteStart_, whitePoints);
         EXPECT_EQ(black.levelXP - blackStart_, blackPoints);
     }
 
     struct Outcome {
         QString id;
-        Standing::Match white;
-        Standing::Match black;
+        std::optional<Standing::Match> white; ///< none when that side never counted it
+        std::optional<Standing::Match> black;
     };
 
     int faults_;
