@@ -22,11 +22,11 @@ void PlayerInfoController::SaveOnlineMatch(const GameMatchPtr& gameMatch, const 
     GameMatchPtr stored = GetOnlineMatch(gameMatch->matchId);
     if (stored) {
         stored->Update(gameMatch->GetGameMatchData());
-        stored->xmlGame = xmlGame;
     } else {
         stored = gameMatch;
         matches_.matches.Set(stored->matchId, stored);
     }
+    stored->xmlGame = xmlGame;
     stored->isPrivate = isPrivate;
     store_->Save(matches_.matches);
     GameMatchDidUpdate.Raise(stored);

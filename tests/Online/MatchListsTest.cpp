@@ -143,7 +143,7 @@ protected:
         EXPECT_EQ(defects_, QStringList());
     }
 
-    QStringList Names(QQuickItem* column) const
+    static QStringList Names(QQuickItem* column)
     {
         QStringList names;
         for (const QQuickItem* child : column->childItems())

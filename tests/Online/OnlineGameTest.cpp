@@ -44,8 +44,8 @@ protected:
     }
 
     /// A stored match of kOwnId against kOtherId, whose last move is `currentMove`, with `moves` in its saved game.
-    GameMatchPtr StoredMatch(bool isOwnWhite, const QString& currentMove, PlayerColourNames toMoveNext,
-                             const QStringList& moves = {})
+    static GameMatchPtr StoredMatch(bool isOwnWhite, const QString& currentMove, PlayerColourNames toMoveNext,
+                                    const QStringList& moves = {})
     {
         auto match = std::make_shared<GameMatch>();
         match->matchId = "match-1";

@@ -47,6 +47,15 @@ TEST_F(OnlineMatches, SavingAKnownMatchUpdatesTheRecordThatOthersHold)
     EXPECT_EQ(StoredIds(), "");
 }
 
+TEST_F(OnlineMatches, ANewMatchIsStoredWithTheGameThatComesWithIt)
+{
+    const GameMatchPtr match = Match("c", 1);
+    profile->SaveOnlineMatch(match, "<First/>", false);
+    Restart();
+    ASSERT_TRUE(profile->GetOnlineMatch("c"));
+    EXPECT_EQ(profile->GetOnlineMatch("c")->xmlGame, "<First/>");
+}
+
 TEST_F(OnlineMatches, AResultIsCountedOnceForTheSideThatThePlayerHad)
 {
     const std::pair<MatchResult, bool> games[] = {{MatchResult::WhiteWin, true},

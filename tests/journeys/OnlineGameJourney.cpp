@@ -1,3 +1,4 @@
+#include "ChessCore/Game.h"
 #include "Online/Multiplayer/MultiplayerController.h"
 #include "Online/OnlineTestSupport.h"
 #include "PlayerInfo/PlayerInfoController.h"
@@ -30,11 +31,12 @@ public:
 
     Dictionary Read(const QString& path)
     {
-        return Await<Dictionary>(
-            [&](auto done) { At(path).GetValue([done](Completion, DataSnapshot got) { done(got.value); }); });
+        return Await<Dictionary>([&](auto done) {
+            At(path).GetValue([done](const Completion&, const DataSnapshot& got) { done(got.value); });
+        });
     }
 
-    bool Write(const std::function<void(DatabaseReference::Done)>& write)
+    static bool Write(const std::function<void(DatabaseReference::Done)>& write)
     {
         return Await<bool>([&](auto done) { write([done](const Completion& c) { done(c.Succeeded()); }); });
     }
@@ -85,7 +87,10 @@ public:
 class OnlineGame : public testing::Test {
 protected:
     explicit OnlineGame(int theme = 0)
-        : device((server.Start(), DeviceSetup{.server = server.Url().toString(), .theme = theme}))
+        : device((server.Start(),
+                  DeviceSetup{.server = server.Url().toString(),
+                              .theme = theme,
+                              .profile = [](PlayerInfoController& profile) { profile.SetUsername("Mia"); }}))
     {
         device.WaitUntil("the account",
                          [&] { return device.Log().join('\n').contains("User email updated successfully."); });
@@ -286,6 +291,8 @@ TEST_F(OnlineGame, AResignationRemovesTheRecordAndCountsTenPointsOnce)
     device.Tap("alert/okButton");
     device.WaitFor("xpNotification/xpCard");
     EXPECT_TRUE(device.Text("xpNotification").contains("10")) << device.Text("xpNotification").toStdString();
+    device.WaitUntil("the player's bubble", [&] { return device.Text("infoPlayer") == "You resigned"; });
+    EXPECT_FALSE(device.Shows("Resigned"));
     Shoot("online-resigned-0");
     device.WaitUntil("the record to go", [&] { return Record().is_null(); });
     device.WithProfile([&](PlayerInfoController& profile) {
@@ -356,6 +363,31 @@ TEST_F(OnlineGame, AKillBetweenTheFirstMoveAndItsAnswerLeavesTheDeviceAsTheServe
         EXPECT_EQ(stored->currentMove, "e2 e4");
         EXPECT_EQ(stored->currentColor, PlayerColourNames::Black);
     });
+}
+
+TEST_F(OnlineGame, AFirstMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
+{
+    // The server takes the write only once the device is gone; the opponent joins and answers before it returns.
+    Move("e2", "e4");
+    server.Pause();
+    device.Tap("submitButton");
+    device.Advance(300ms);
+    device.Kill();
+    server.Resume();
+    ASSERT_FALSE(opponent.JoinQueued().isEmpty());
+    opponent.Play("e7 e5");
+
+    device.Restart();
+    device.WaitFor("MenuScene");
+    device.Advance(1s);
+    device.OpenOnlineMatch(opponent.matchId);
+    device.WaitFor("OnlineGameplayScene");
+    WaitForPiece("e5", 'p');
+    EXPECT_EQ(PieceAt("e4"), 'P') << "the first move is still on the board";
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    Move("g1", "f3");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["move"], "g1 f3");
 }
 
 TEST_F(OnlineGame, AnArrivedMoveCountsOnlyForWhatTheBoardBearsOutAndOneThatIsNoLegalMoveIsNotPlayed)
@@ -433,7 +465,7 @@ TEST_F(OnlineGame, AfterTwoDaysWithoutAMoveTheMatchCanBeDeletedAndTheScreenGoesB
     device.Advance(600ms);
 
     // The move's time is the server's.
-    device.SetDate(QDateTime::currentDateTimeUtc().addSecs(49 * 3600));
+    device.SetDate(QDateTime::currentDateTimeUtc().addSecs(49LL * 3600));
     device.Tap("menuButton");
     device.WaitFor("menu/resignButton");
     EXPECT_EQ(device.Text("menu/resignButton"), "Delete game");
@@ -507,6 +539,114 @@ TEST_F(OnlineGame, AFailedDrawAcceptanceBringsTheAnswerBackAndALateLandingEndsTh
         EXPECT_EQ(profile.GetNumGames(), 1);
         EXPECT_EQ(profile.GetTotalPlayerXP(), 15);
     });
+}
+
+TEST_F(OnlineGame, ASavedGameOneMoveBehindTheServerIsCaughtUpWhenTheMatchIsOpenedAgain)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    Move("g1", "f3");
+    Submit();
+    // As a kill between the write and its answer leaves it: the server's move is stored, the saved game lacks it.
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        Game::New();
+        for (const char* move : {"e2 e4", "e7 e5"}) {
+            const std::optional<::Move> found = GameMatch::MoveFromString(move);
+            ASSERT_TRUE(found);
+            Game::MakeAMove(found->Name, *found->Piece, *found->To);
+        }
+        profile.SaveOnlineMatch(stored, Game::GameBackup(), stored->isPrivate);
+    });
+    device.Start();
+    device.WaitFor("MenuScene");
+    device.Advance(1s);
+    device.OpenOnlineMatch(opponent.matchId);
+    device.WaitFor("OnlineGameplayScene");
+    WaitForPiece("f3", 'N');
+    EXPECT_FALSE(device.IsVisible("submitButton")) << "the move is committed, not waiting";
+    opponent.Play("b8 c6");
+    WaitForPiece("c6", 'n');
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->currentMove, "b8 c6");
+        EXPECT_EQ(stored->currentColor, PlayerColourNames::White);
+    });
+}
+
+TEST_F(OnlineGame, AnOfferAcceptedWhileTheOffererIsAwayIsADrawCountedOnceWhenTheMatchIsOpened)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    device.Tap("menuButton");
+    device.Tap("menu/drawButton");
+    Move("g1", "f3");
+    Submit();
+    device.Tap("backButton");
+    device.WaitFor("MenuScene");
+    opponent.Finish();
+    device.Advance(1s);
+    for (int opening = 0; opening < 2; ++opening) {
+        device.OpenOnlineMatch(opponent.matchId);
+        device.WaitFor("OnlineGameplayScene");
+        device.Advance(1s);
+        EXPECT_EQ(device.IsVisible("xpNotification/xpCard"), opening == 0);
+        if (opening == 0)
+            Shoot("online-draw-away-0");
+        device.Tap("backButton");
+        device.WaitFor("MenuScene");
+    }
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->result, GameMatch::Result::Draw);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+        EXPECT_EQ(profile.GetTotalPlayerXP(), 15);
+    });
+}
+
+TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHadItAfterAll)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    // The write is not answered in time, and the player takes the move back.
+    auto failAndTakeBack = [&](const QString& from, const QString& to) {
+        Move(from, to);
+        server.Pause();
+        device.Tap("submitButton");
+        device.WaitFor("alert");
+        device.Tap("alert/okSingleButton");
+        device.Tap("cancelButton");
+        device.WaitUntilBoardAtRest();
+        EXPECT_EQ(PieceAt(to), '.');
+    };
+
+    failAndTakeBack("g1", "f3");
+    server.Resume();
+    WaitForPiece("f3", 'N');
+    device.WaitUntilGone("submitButton");
+    opponent.Play("b8 c6");
+    WaitForPiece("c6", 'n');
+
+    // Another move waits to be sent when the first turns out to be on the server: the first stands.
+    failAndTakeBack("f1", "c4");
+    Move("b1", "c3");
+    server.Resume();
+    WaitForPiece("c4", 'B');
+    EXPECT_EQ(PieceAt("c3"), '.');
+    EXPECT_EQ(PieceAt("b1"), 'N');
+    device.WaitUntilGone("submitButton");
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    opponent.Play("d7 d6");
+    WaitForPiece("d6", 'p');
+    EXPECT_EQ(Record()["currentMove"]["move"], "d7 d6");
 }
 
 class OnlineGameLight : public OnlineGame {

@@ -24,7 +24,7 @@ struct Stored {
 };
 
 /// Matches of mine as White.
-ProfileAction WithMatches(int levelId, std::vector<Stored> matches)
+ProfileAction WithMatches(int levelId, const std::vector<Stored>& matches)
 {
     return [=](PlayerInfoController& profile) {
         profile.SetUserAuthId(kMe);
@@ -190,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(DarkAndLight, OnlineTabThemes, testing::Values(0, 1));
 TEST(OnlineTab, AtTheLimitOfActiveMatchesNewGameSaysSoAndOneLessGoesOn)
 {
     std::vector<Stored> thirty;
+    thirty.reserve(30);
     for (int i = 0; i < 30; ++i)
         thirty.push_back({QString("m%1").arg(i), "Opponent", false, 1 + i % 20});
     TestDevice device({.profile = WithMatches(3, thirty)});
@@ -239,7 +240,14 @@ TEST(OnlineTab, ThePageAndTheChooserFitFrenchAndPortugueseAndTheLongestNames)
                                profile.AddFriend({.userAuthId = "amelie", .name = "Amélie"});
                            }});
         OpenOnlinePage(device);
-        device.Screenshot(QString("online-tab-%1-%2").arg(locale).arg(theme));
+        for (const QSize size : {QSize(432, 864), QSize(432, 936), QSize(614, 819)}) {
+            device.Resize(size);
+            device.Advance(100ms);
+            device.Screenshot(
+                QString("online-tab-%1-%2x%3-%4").arg(locale).arg(size.width()).arg(size.height()).arg(theme));
+        }
+        device.Resize({432, 864});
+        device.Advance(100ms);
         device.Tap("switcher/rightButton");
         device.Advance(600ms);
         device.Screenshot(QString("online-tab-completed-%1-%2").arg(locale).arg(theme));
@@ -393,6 +401,26 @@ TEST(OnlineTab, TwoPlayersRacingForOneQueuedMatchGetItAndANewOne)
     const QStringList others = other.StoredMatchIds();
     EXPECT_EQ(ones.size() + others.size(), 1) << "one joined; the other starts a match of its own, not yet stored";
     EXPECT_EQ(ones + others, queued);
+}
+
+TEST(OnlineTab, TheOlderMenuSearchesTheQueueAndOpensTheGameForANewMatch)
+{
+    ServerProcess server;
+    server.Start();
+    TestDevice device({.now = QDateTime::currentDateTimeUtc(),
+                       .arguments = {"--scene", "OnlineMenu"},
+                       .server = server.Url().toString(),
+                       .profile = [](PlayerInfoController& profile) { profile.SetUsername("Ottilie"); }});
+    device.WaitUntil("the account",
+                     [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    device.WaitFor("OnlineMenuScene");
+    device.Tap("newGameButton");
+    device.WaitFor("onlineBox/randomButton");
+    device.Advance(400ms);
+    device.Screenshot("online-menu-chooser-0");
+    device.Tap("onlineBox/randomButton");
+    device.WaitFor("OnlineGameplayScene");
+    device.WaitUntilGone("OnlineMenuScene");
 }
 
 } // namespace

@@ -55,8 +55,6 @@ void MenuTab::ShowBadge()
     badgeVisible_ = true;
     badgeIcon->SetColor(badgeColor_);
     badgeCircleIcon->SetColor(badgeCircleColor_);
-    // Out of sight as well as clear, so that only a badge that shows can be found.
-    badgeCircleIcon->setVisible(true);
 }
 
 void MenuTab::HideBadge()
@@ -64,7 +62,6 @@ void MenuTab::HideBadge()
     badgeVisible_ = false;
     badgeIcon->SetColor(WithAlpha(badgeColor_, 0));
     badgeCircleIcon->SetColor(WithAlpha(badgeCircleColor_, 0));
-    badgeCircleIcon->setVisible(false);
 }
 
 void MenuBottomBar::OnEnable()

@@ -196,7 +196,6 @@ void FriendsScreenController::PaintRequestCell(PlayerCell& cell) const
 
 void FriendsScreenController::SetupColors(const Theme& theme)
 {
-    ScrollMenuPanel::SetupColors(theme);
     theme_ = theme;
     titleLabel->SetColor(theme.textColor);
     emptyCaseLabel->SetColor(theme.textColor);

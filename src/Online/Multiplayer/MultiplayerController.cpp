@@ -69,6 +69,29 @@ void ForgetJoin()
     Device::Current().Settings().SetString(MultiplayerController::UnansweredJoinKey, {});
 }
 
+/// The matches being created here whose record the server has not been heard to hold; kept across a kill.
+QStringList Unconfirmed()
+{
+    return Device::Current()
+        .Settings()
+        .GetString(MultiplayerController::UnconfirmedKey)
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+void NoteUnconfirmed(const QString& matchId)
+{
+    QStringList ids = Unconfirmed();
+    if (!ids.contains(matchId))
+        Device::Current().Settings().SetString(MultiplayerController::UnconfirmedKey, (ids << matchId).join('\n'));
+}
+
+void Confirm(const QString& matchId)
+{
+    QStringList ids = Unconfirmed();
+    if (ids.removeAll(matchId) > 0)
+        Device::Current().Settings().SetString(MultiplayerController::UnconfirmedKey, ids.join('\n'));
+}
+
 } // namespace
 
 void MultiplayerController::OnFirstStart()
@@ -175,7 +198,7 @@ bool MultiplayerController::IsPlayableFEN(const QString& fen)
 
 void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRef, const QString& matchId,
                                         const QString& joinerId, const GameMatchData& gameMatchData, bool isPrivate,
-                                        GameMatch::Type matchType, Done callback)
+                                        GameMatch::Type matchType, Done callback, const std::string& xmlGame)
 {
     auto answer = Posting(std::move(callback));
     if (!Cloud::IsStarted() || matchId.isEmpty())
@@ -189,6 +212,7 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
                 WithdrawMatch(matchId, joinerId, isPrivate, matchType);
                 return answer(false);
             }
+            Confirm(matchId);
             answer(true);
             AddListenerJoinerValueChanged(matchId, joinerId, isPrivate, matchType);
             AddListenerCurrentMoveValueChanged(matchId, joinerId, isPrivate, matchType);
@@ -199,7 +223,8 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
     if (!Profile().HasOnlineMatch(matchId)) {
         GameMatchPtr pending = GameMatch::FromData(matchId, gameMatchData);
         pending->type = matchType;
-        Profile().SaveOnlineMatch(pending, {}, isPrivate);
+        NoteUnconfirmed(matchId);
+        Profile().SaveOnlineMatch(pending, xmlGame, isPrivate);
     }
     try {
         ::DatabaseReference node = matchesListRef.Child(Key(matchId));
@@ -677,6 +702,8 @@ void MultiplayerController::UpdateCurrentMove(const DatabaseEvent& event, const 
         }
         return;
     }
+    // The record is there, so a creation whose answer was lost has landed.
+    Confirm(matchId);
     std::optional<MovePack> pack;
     try {
         pack = MovePack::FromDictionary(event.snapshot->value);
@@ -720,7 +747,9 @@ void MultiplayerController::UpdateState(const DatabaseEvent& event, const QStrin
 
 bool MultiplayerController::IsUnconfirmed(const GameMatch& gameMatch)
 {
-    return gameMatch.xmlGame.empty() && !gameMatch.complete && gameMatch.whiteInfo.userAuthId == OwnId();
+    // An own match without a game was stored before its write, also by a build that noted nothing else.
+    return !gameMatch.complete && gameMatch.whiteInfo.userAuthId == OwnId() &&
+           (gameMatch.xmlGame.empty() || Unconfirmed().contains(gameMatch.matchId));
 }
 
 void MultiplayerController::ManageDeletedMatch(const QString& matchId)
@@ -730,6 +759,7 @@ void MultiplayerController::ManageDeletedMatch(const QString& matchId)
         return;
     if (IsUnconfirmed(*stored)) {
         // Its creation never reached the server.
+        Confirm(matchId);
         Profile().RemoveOnlineMatch(matchId);
         return;
     }

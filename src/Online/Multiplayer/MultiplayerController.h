@@ -72,8 +72,10 @@ public:
 
     /// A public match and its queue entry are written together, so neither is ever there without the other. The match
     /// is stored before it is written; a failure takes it back on both sides.
+    /// `xmlGame` is the creator's game with its first move, kept with the match so that the move outlives a kill.
     void CreateMatch(const ::DatabaseReference& matchesListRef, const QString& matchId, const QString& joinerId,
-                     const GameMatchData& gameMatchData, bool isPrivate, GameMatch::Type matchType, Done callback);
+                     const GameMatchData& gameMatchData, bool isPrivate, GameMatch::Type matchType, Done callback,
+                     const std::string& xmlGame = {});
     void CreateQueueMatch(const QString& matchId, const QString& creatorId, GameMatch::Type type, qint64 timestamp);
     void RemoveQueueMatch(const QString& matchId, GameMatch::Type type);
     /// Joins the oldest queued match of another player; see the callers for the three values.
@@ -112,8 +114,9 @@ public:
     /// Applies an arrived move pack to the stored match; false when it changes nothing or may not be taken. The server
     /// lets only the side to move write, so a pack that hands the move on is the match's next move, whoever made it.
     static bool ApplyMovePack(GameMatch& stored, const MovePack& pack);
-    /// A match that this device began to create and whose game its screen has not saved yet.
+    /// A match that this device began to create and that the server has not yet been heard to hold.
     static bool IsUnconfirmed(const GameMatch& gameMatch);
+    static constexpr const char* UnconfirmedKey = "multiplayer.unconfirmed";
     /// The start position that the engine takes, or none.
     static bool IsPlayableFEN(const QString& fen);
 

@@ -60,7 +60,7 @@ void MultiplayerScreenController::OnStart()
     ManagePlayerTurnBadge(userId);
 }
 
-bool MultiplayerScreenController::IsLocked() const
+bool MultiplayerScreenController::IsLocked()
 {
     return Profile().GetLevelId() < Game().LevelLockMulti;
 }
@@ -211,6 +211,11 @@ void MultiplayerScreenController::OpenGame(const GameMatchPtr& match, GameMatch:
 }
 
 // Information
+
+void MultiplayerScreenController::SelectInfo() // NOLINT(readability-convert-member-functions-to-static)
+{
+    ShowOnlineMatchesLimitInfo();
+}
 
 void MultiplayerScreenController::ShowOnlineMatchesLimitInfo()
 {

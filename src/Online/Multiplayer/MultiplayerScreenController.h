@@ -34,16 +34,17 @@ public:
     void ShowCompleteTable();
     void ManageEmptyCase();
     void ManagePlayerTurnBadge(const QString& userAuthId);
-    int NumActiveMatches() const { return MatchLists::CountActive(Matches()); }
+    static int NumActiveMatches() { return MatchLists::CountActive(Matches()); }
 
     Q_INVOKABLE void SelectNewGame();
     Q_INVOKABLE void SelectClassicGame() { ChooseType(GameMatch::Type::Classic); }
     Q_INVOKABLE void SelectRandomGame() { ChooseType(GameMatch::Type::Random); }
     Q_INVOKABLE void SelectUnfairGame() { ChooseType(GameMatch::Type::Unfair); }
-    Q_INVOKABLE void SelectInfo() { ShowOnlineMatchesLimitInfo(); }
-    void ShowOnlineMatchesLimitInfo();
+    // The scene binds it, so it stays a member.
+    Q_INVOKABLE void SelectInfo(); // NOLINT(readability-convert-member-functions-to-static)
+    static void ShowOnlineMatchesLimitInfo();
     /// The cells stay until the page is built again.
-    void SelectResetMatches();
+    static void SelectResetMatches();
 
     void FindMatch(GameMatch::Type type);
     void CreateFriendlyMatch(GameMatch::Type type, const PlayerInfo& friendInfo);
@@ -69,7 +70,7 @@ private:
 
     static const MatchLists::Matches& Matches();
     MatchCellLists::Parts Parts() const { return {gameMatchCell, scrollViewContent, scrollViewCompleteContent}; }
-    bool IsLocked() const;
+    static bool IsLocked();
     QString LockMessage() const;
     void ChooseType(GameMatch::Type type);
     void OpenGame(const GameMatchPtr& match, GameMatch::Type type);

@@ -16,9 +16,10 @@ void OnlineBoxPanel::Setup(const QColor& bkgColor, const QColor& okColor, const 
     bkgImage->SetColor(bkgColor);
     titleLabel->SetColor(textColor);
     closeButton->Setup(bkgColor, buttonColor);
-    classicBtnText->Setup(okColor, bkgColor);
-    randomBtnText->Setup(buttonColor, bkgColor);
-    unfairBtnText->Setup(buttonColor, bkgColor);
+    // Each a fill and its letters.
+    classicBtnText->Setup(okColor, bkgColor);    // NOLINT(readability-suspicious-call-argument)
+    randomBtnText->Setup(buttonColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
+    unfairBtnText->Setup(buttonColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
 }
 
 void OnlineBoxPanel::SelectClose()

@@ -7,6 +7,8 @@
 
 void OnlineGameManager::StartGameMatch(bool isWhite)
 {
+    if (!gameMatch)
+        gameMatch = std::make_shared<GameMatch>();
     if (!gameMatch->matchId.isEmpty()) {
         if (gameMatch->xmlGame.empty() || !LoadGame(gameMatch->xmlGame)) {
             // Joined, received, or kept before its creation was written: the game begins at its start position.
@@ -15,7 +17,8 @@ void OnlineGameManager::StartGameMatch(bool isWhite)
             PlayerInfoController::Controller->SaveOnlineMatch(gameMatch, gameMatch->xmlGame, gameMatch->isPrivate);
         }
     } else {
-        NewGame(GameController::Controller ? GameController::Controller->currentGameMatchType : gameMatch->type);
+        const GameController* game = GameController::Controller;
+        NewGame(game ? game->currentGameMatchType : gameMatch->type);
     }
     TakeSides(isWhite);
     whiteInfo = gameMatch->whiteInfo;

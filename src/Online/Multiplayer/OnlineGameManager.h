@@ -24,5 +24,5 @@ public:
     void NewGame(GameMatch::Type matchType);
     void NewGame(const QString& fen);
     /// False when the saved game can't be restored; the engine then holds a new game.
-    bool LoadGame(const std::string& xmlGame);
+    static bool LoadGame(const std::string& xmlGame);
 };

@@ -45,7 +45,7 @@ void OnlineGameplayController::OnEnable()
     Listen(PlayerInfoController::DidSaveUserToken, [this](const QString& token) { Handle_DidSaveUserToken(token); });
 }
 
-QString OnlineGameplayController::OwnId() const
+QString OnlineGameplayController::OwnId()
 {
     return Profile().GetUserAuthId();
 }
@@ -80,7 +80,8 @@ void OnlineGameplayController::InitialSetup()
 void OnlineGameplayController::TakeMatch()
 {
     GameMatchPtr match = GameController::Controller ? Blackboard().currentGameMatch : nullptr;
-    if (match && !match->whiteInfo.name.isEmpty()) {
+    // A stored match has an id even when its creator had no name yet.
+    if (match && (!match->whiteInfo.name.isEmpty() || !match->matchId.isEmpty())) {
         // The service's own copy, so that what it hears is what this screen shows.
         if (const GameMatchPtr stored = Profile().GetOnlineMatch(match->matchId); stored && !match->matchId.isEmpty())
             match = stored;
@@ -180,20 +181,22 @@ void OnlineGameplayController::CreateMatch(const Move& move, int message)
     const qint64 moveTime = data.currentMove.timestamp;
     isSending_ = true;
     const QPointer<OnlineGameplayController> self(this);
-    service->CreateMatch(MatchNode(), matchId, joinerId, data, isPrivate, match.type,
-                         [self, moveTime, isPrivate](bool written) {
-                             if (!self)
-                                 return;
-                             self->isSending_ = false;
-                             self->HideLoading();
-                             if (!written) {
-                                 self->Match().matchId.clear();
-                                 return self->HandleSendFailed();
-                             }
-                             self->HandleUserSendMove();
-                             self->Match().timestamp = moveTime;
-                             Profile().SaveOnlineMatch(self->gameManager->gameMatch, self->Match().xmlGame, isPrivate);
-                         });
+    service->CreateMatch(
+        MatchNode(), matchId, joinerId, data, isPrivate, match.type,
+        [self, moveTime, isPrivate](bool written) {
+            if (!self)
+                return;
+            self->isSending_ = false;
+            self->HideLoading();
+            if (!written) {
+                self->Match().matchId.clear();
+                return self->HandleSendFailed();
+            }
+            self->HandleUserSendMove();
+            self->Match().timestamp = moveTime;
+            Profile().SaveOnlineMatch(self->gameManager->gameMatch, self->Match().xmlGame, isPrivate);
+        },
+        Game::GameBackup());
 }
 
 void OnlineGameplayController::UpdateMatch(const GameMatch& gameMatch, const Move& move, bool offerDraw, int message,
@@ -246,8 +249,7 @@ void OnlineGameplayController::HandleSendFailed()
 
 bool OnlineGameplayController::CommitsWaitingMove()
 {
-    if (isSending_ || !submitPanel->IsShown() || !GameManager::IsGameFree() ||
-        Game::MoveHistory.Count() != committedMoves_ + 1)
+    if (isSending_ || !GameManager::IsGameFree() || Game::MoveHistory.Count() != committedMoves_ + 1)
         return false;
     const Move* waiting = gameManager->GetPlayerMove();
     const GameMatch& match = Match();
@@ -306,9 +308,8 @@ void OnlineGameplayController::Handle_DidUpdateGameMatch(const GameMatchPtr& gam
     const bool isOwn = !Match().matchId.isEmpty() && gameMatch->matchId == Match().matchId;
     if (isOwn && gameMatch != gameManager->gameMatch)
         gameManager->gameMatch = gameMatch;
-    if (isOwn && gameMatch->currentColor == PlayerColor() && committedToMove_ != PlayerColor()) {
+    if (isOwn && gameMatch->currentColor != committedToMove_) {
         PlayArrivedMove();
-    } else if (isOwn && CommitsWaitingMove()) {
     } else if (gameMatch->IsCompleted()) {
         ShowLoading();
         analyzePanel->CancelAnalyzing();
@@ -333,11 +334,21 @@ bool OnlineGameplayController::IsSettled() const
 void OnlineGameplayController::PlayArrivedMove()
 {
     const GameMatch& match = Match();
-    // Only a move that the committed board lacks: the opponent is to move there, and the match says they moved.
-    if (isSending_ || match.currentColor != PlayerColor() || committedToMove_ == PlayerColor() ||
-        gameManager->pendingMove || gameManager->AwaitsLastMove() || !GameManager::IsGameFree() ||
-        gameManager->HasStopped())
+    // Only a move that the committed board lacks: the match says its side moved, which is to move there. Mostly the
+    // opponent's; the player's own when its write landed and its answer was lost.
+    if (isSending_ || match.currentColor == committedToMove_ || gameManager->pendingMove ||
+        gameManager->AwaitsLastMove() || !GameManager::IsGameFree() || gameManager->HasStopped())
         return;
+    if (CommitsWaitingMove())
+        return;
+    if (Game::MoveHistory.Count() == committedMoves_ + 1 && !isAnalyzing && !isHistorying) {
+        // A waiting move that the server does not hold gives way to the one that it does.
+        HideSubmit();
+        gameManager->UndoMove();
+        gameManager->ClearAllRedos();
+        After(kReplayShown, [this] { PlayArrivedMove(); });
+        return;
+    }
     ShowLoading();
     analyzePanel->CancelAnalyzing();
     historyPanel->CancelHistory();
@@ -390,7 +401,8 @@ void OnlineGameplayController::HandleUserDidResign()
                                self->offerDrawPanel->PlayHideAnim();
                                self->ManageFinishedGame();
                                self->menuPanel->Hide();
-                               self->ManageInfo(true);
+                               // Completed now, so the bubble says so on the player's side.
+                               self->ManageInfo(false);
                                if (MultiplayerController::Controller)
                                    MultiplayerController::Controller->DeleteOnlineMatch(match);
                            });
@@ -526,7 +538,7 @@ void OnlineGameplayController::CompleteMatch()
         MultiplayerController::Controller->ManageDeleteGameMatch(match);
 }
 
-void OnlineGameplayController::ManageXP(int xp)
+void OnlineGameplayController::ManageXP(int xp) const
 {
     const LevelProgress before = LevelProgress::OfPlayer();
     xpNotification->SetLevel(before);
@@ -543,13 +555,13 @@ void OnlineGameplayController::Handle_DidSaveUserToken(const QString& userToken)
         match.blackInfo->userToken = userToken;
 }
 
-void OnlineGameplayController::ShowLoading()
+void OnlineGameplayController::ShowLoading() const
 {
     loadingPanel->SetActive(true);
     loadingPanel->PrepareToShow();
 }
 
-void OnlineGameplayController::HideLoading()
+void OnlineGameplayController::HideLoading() const
 {
     loadingPanel->SetActive(false);
 }

@@ -38,7 +38,7 @@ protected:
 
 private:
     OnlineGameManager& Manager() const { return *qobject_cast<OnlineGameManager*>(gameManager.data()); }
-    QString OwnId() const;
+    static QString OwnId();
     bool IsPlayerWhite() const;
 
     /// Takes the match to show from the blackboard, or makes a new one.
@@ -53,7 +53,7 @@ private:
 
     void Handle_DidUpdateGameMatch(const GameMatchPtr& gameMatch);
     void Handle_DidSaveUserToken(const QString& userToken);
-    /// Plays the match's last move when it is the opponent's and the committed board still lacks it.
+    /// Plays the match's last move when the committed board lacks it.
     void PlayArrivedMove();
     /// The player's waiting move, when the server already holds it: its answer was lost.
     bool CommitsWaitingMove();
@@ -67,9 +67,9 @@ private:
     void NoteCommitted();
     int GetMatchPoints(bool isPlayerWhite, GameMatch::Result result) const;
     void ManageDelete();
-    void ManageXP(int xp);
-    void ShowLoading();
-    void HideLoading();
+    void ManageXP(int xp) const;
+    void ShowLoading() const;
+    void HideLoading() const;
 
     /// The moves of the engine's history that the match has recorded, and the side to move after them.
     int committedMoves_ = 0;

@@ -59,8 +59,9 @@ void OnlineMenuController::Setup(const QColor& bkgColor, const QColor& primColor
     Q_UNUSED(secColor);
     bkgImage->SetColor(bkgColor);
     backBtnImage->Setup(bkgColor, primColor);
-    newGameBtnText->Setup(primColor, bkgColor);
-    infoBtnText->Setup(primColor, bkgColor);
+    // Each a fill and its letters.
+    newGameBtnText->Setup(primColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
+    infoBtnText->Setup(primColor, bkgColor);    // NOLINT(readability-suspicious-call-argument)
     loadingText->SetColor(textColor);
 }
 
@@ -182,7 +183,8 @@ void OnlineMenuController::SelectBack()
     SceneController::Controller->UnloadScene(Scenes::Of(this), kLeaveDelay);
 }
 
-void OnlineMenuController::SelectReset()
+// The scene may bind it, so it stays a member.
+void OnlineMenuController::SelectReset() // NOLINT(readability-convert-member-functions-to-static)
 {
     Profile().ResetOnlineMatches();
 }

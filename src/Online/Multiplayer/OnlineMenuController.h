@@ -25,7 +25,7 @@ public:
     void QuickHide() { animator->Play("OnlineMenu_QuickHide"); }
     void ShowActiveTable();
     void ShowCompleteTable();
-    int NumActiveMatches() const
+    static int NumActiveMatches()
     {
         return MatchLists::CountActive(PlayerInfoController::Controller->GetOnlineMatches());
     }

@@ -92,6 +92,12 @@ void TestDevice::LoadScene(const QString& name)
     RunFrame();
 }
 
+void TestDevice::OpenOnlineMatch(const QString& matchId)
+{
+    Ask("openMatch", matchId);
+    RunFrame();
+}
+
 QImage TestDevice::Screenshot(const QString& name)
 {
     const QString kept = QString(SCREENS_FOLDER "/%1.png").arg(name);

@@ -56,6 +56,8 @@ public:
     void Resize(QSize windowSize);
     /// For scenes that no tap leads to.
     void LoadScene(const QString& name);
+    /// Opens the online game screen on a stored match, as its list would.
+    void OpenOnlineMatch(const QString& matchId);
 
     /// Waits until the control is in sight, at rest and within reach, and taps it. `at` is a share of its size.
     void Tap(const QString& name, QPointF at = kMiddle);

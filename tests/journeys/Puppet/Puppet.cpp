@@ -11,6 +11,8 @@
 #include "Platform/Device/WallClock.h"
 #include "Platform/Scene/Defect.h"
 #include "Platform/Scene/Scenes.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Base/GameController.h"
 #include "journeys/Puppet/Sight.h"
 
 #include <QClipboard>
@@ -77,10 +79,18 @@ QJsonValue Puppet::Do(const QJsonObject& command)
         {"resize", [&] { Resize(point.toPoint()); }},
         {"date", [&] { WallClock::Set(QDateTime::fromMSecsSinceEpoch(number)); }},
         {"load", [&] { Scenes::Load(text); }},
+        {"openMatch", [&] { OpenOnlineMatch(text); }},
         {"board", [&] { result = Board(); }},
     };
     actions.at(command["do"].toString())();
     return result;
+}
+
+void Puppet::OpenOnlineMatch(const QString& matchId)
+{
+    // As the online lists do: the match goes on the blackboard, and the game screen takes it from there.
+    GameController::Controller->currentGameMatch = PlayerInfoController::Controller->GetOnlineMatch(matchId);
+    Scenes::Load("OnlineGameplayScene");
 }
 
 QJsonValue Puppet::Look(const QString& path, QPointF share)

@@ -24,6 +24,7 @@ public:
 private:
     QJsonValue Do(const QJsonObject& command);
     QJsonValue Look(const QString& path, QPointF share);
+    static void OpenOnlineMatch(const QString& matchId);
     /// The board of the game screen on top, next to the engine's game: whether it is at rest, where it differs, whom
     /// the pieces face, and the position, the legal moves, the pieces of the side to move and the selected piece's
     /// targets while no brain thinks. Null with no board.
