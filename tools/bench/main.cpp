@@ -6,6 +6,7 @@
 #include "HomeBench.h"
 #include "Match/Gameplay/GameManager.h"
 #include "Match/Gameplay/GameplayController.h"
+#include "OnlineBench.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Scene/Scenes.h"
 #include "PlayerInfo/PlayerInfoController.h"
@@ -25,12 +26,15 @@ namespace {
 
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
        krevelon-bench home [WIDTH HEIGHT]
+       krevelon-bench online [MOVES]
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
 rest, the game's board through a capture of ten pieces, reading the three level lists, the game against the computer while it thinks at its
 greatest strength, memory, and saving and loading the profile. Without a display it draws
 off screen. With "home", it times five launches of the game for a player past the first run, each to the first frame
-of the home screen with its boards filled, and their peak memory.
+of the home screen with its boards filled, and their peak memory. With "online", it plays a match between two
+launches of the game on a server of its own, on loopback, and times each of that many moves (default 40) from the
+submit tap on one to the first frame of the move on the other.
 )";
 constexpr auto kStretch = 4s;
 
@@ -173,6 +177,13 @@ int main(int argc, char** argv)
     QStringList arguments(argv + 1, argv + argc);
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (arguments.value(0) == "online") {
+        const QCoreApplication application(argc, argv);
+        MeasureOnline(argv[0], arguments.size() == 2 ? arguments[1].toInt() : 40);
+        return EXIT_SUCCESS;
+    }
+    if (arguments.value(0) == "--online-as")
+        return PlayOnline(arguments.mid(1));
     if (arguments.value(0) == "home") {
         const QCoreApplication application(argc, argv);
         const bool isSized = arguments.size() == 3;

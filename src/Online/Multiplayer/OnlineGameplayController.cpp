@@ -368,8 +368,12 @@ void OnlineGameplayController::SelectMenu()
 {
     FillCapturedPieces();
     const int numMoves = GameManager::IsGameFree() ? gameManager->NumPlayerMoves() : 0;
-    menuPanel->Manage(Match().state, submitPanel->offerDraw, Match().currentColor == PlayerColor(), numMoves,
-                      Match().complete);
+    // A joiner's copy, and a friendly match's creator's, keep Created though both players are there, which would
+    // leave them no draw to offer.
+    const GameMatch& match = Match();
+    const GameMatch::State state =
+        match.state == GameMatch::State::Created && match.HasJoiner() ? GameMatch::State::Joined : match.state;
+    menuPanel->Manage(state, submitPanel->offerDraw, match.currentColor == PlayerColor(), numMoves, match.complete);
     ManageDelete();
     messageSelectionPanel->Hide();
     menuPanel->Show();

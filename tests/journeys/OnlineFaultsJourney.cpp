@@ -1,0 +1,389 @@
+#include "Support/FaultyLink.h"
+#include "journeys/OnlinePlayers.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+/// How many faults, and from which numbers: KREVELON_FAULTS and KREVELON_SEED, or a short run for every build.
+int FromEnvironment(const char* name, int fallback)
+{
+    bool isNumber = false;
+    const int value = qEnvironmentVariableIntValue(name, &isNumber);
+    return isNumber ? value : fallback;
+}
+
+enum class Fault { KillMover, KillOther, KillServer, CutBeforeRequest, CutAfterAnswer, OtherOffline };
+constexpr std::array kFaults{Fault::KillMover,        Fault::KillOther,      Fault::KillServer,
+                             Fault::CutBeforeRequest, Fault::CutAfterAnswer, Fault::OtherOffline};
+constexpr std::array kFaultNames{"kill the mover", "kill the other", "kill the server",
+                                 "cut before",     "cut after",      "the other offline"};
+
+enum class Ending { Mate, Resign, Draw };
+/// Where a match that no mate has ended is resigned.
+constexpr int kLongest = 40;
+
+/// One player and the link by which it reaches the server.
+struct Side {
+    Side(const ServerProcess& server, const QString& name, int theme, bool isWhite)
+        : link(server.Url()), player(link.Url().toString(), name, theme, isWhite)
+    {}
+
+    FaultyLink link;
+    OnlinePlayer player;
+};
+
+/// Points that a side earns for a match, as the rules give them.
+int PointsFor(const Standing::Match& match, bool isWhite)
+{
+    const auto won = isWhite ? GameMatch::Result::WhiteWin : GameMatch::Result::BlackWin;
+    const int moves = static_cast<int>((match.moves.size() + 1) / 2);
+    if (match.state != GameMatch::State::Resign && match.result == won)
+        return 50 - moves > 3 ? 30 + (50 - moves) / 4 : 30;
+    return match.state != GameMatch::State::Resign && match.result == GameMatch::Result::Draw ? 15 : 10;
+}
+
+class FaultyMatches {
+public:
+    FaultyMatches(int faults, unsigned seed) : faults_(faults), numbers_(seed) {}
+
+    void Run()
+    {
+        while (injected_ < faults_)
+            PlayMatch();
+        Check();
+        std::cout << "Faults " << injected_ << " over " << ids_.size() << " matches; by kind:";
+        for (std::size_t kind = 0; kind < kFaults.size(); ++kind)
+            std::cout << ' ' << kFaultNames[kind] << ' ' << byKind_[kind] << ';';
+        std::cout << '\n';
+    }
+
+private:
+    int Draw(int below) { return std::uniform_int_distribution(0, below - 1)(numbers_); }
+    bool Chance(double share) { return std::bernoulli_distribution(share)(numbers_); }
+
+    void PlayMatch()
+    {
+        SCOPED_TRACE(QString("match %1").arg(ids_.size() + 1).toStdString());
+        // The devices' clocks pass only while the test waits, and the server's does not wait: the profile orders its
+        // completed matches by times from both.
+        for (Side* side : {&white_, &black_})
+            side->player.device.SetDate(QDateTime::currentDateTimeUtc());
+        white_.player.StartRandomMatch("classicButton");
+        PlayFirstMove();
+        id_ = MatchIdOf(white_);
+        ids_ << id_;
+        std::cout << "Match " << id_.toStdString() << std::endl;
+        black_.player.StartRandomMatch("classicButton");
+        const int length = 4 + Draw(14);
+        const auto ending = static_cast<Ending>(Draw(3));
+        for (int ply = 1;; ++ply) {
+            Side& mover = AwaitMover();
+            if (mover.player.device.Board().moves.isEmpty()) {
+                std::cout << "  the board ended it" << std::endl;
+                break; // mate, or a stalemate
+            }
+            if ((ply >= length && ending == Ending::Resign) || ply >= kLongest) {
+                std::cout << "  " << mover.player.name.toStdString() << " resigns" << std::endl;
+                Resign(mover);
+                break;
+            }
+            const bool offersDraw = ply >= length && ending == Ending::Draw;
+            if (offersDraw && AcceptsDraw(mover)) {
+                std::cout << "  " << mover.player.name.toStdString() << " accepts the draw" << std::endl;
+                break;
+            }
+            if (!PlayRandomMove(mover, offersDraw))
+                break; // the board ended the game as a draw
+        }
+        outcomes_.push_back({id_, Settle(white_), Settle(black_)});
+    }
+
+    void PlayFirstMove()
+    {
+        const QStringList move = RandomMove(white_);
+        white_.player.Play(move.value(0), move.value(1));
+    }
+
+    QString MatchIdOf(Side& side)
+    {
+        const Standing standing = side.player.Read();
+        for (const auto& [id, match] : standing.matches)
+            if (!match.complete && !ids_.contains(id))
+                return id;
+        ADD_FAILURE() << "The new match is not stored";
+        return {};
+    }
+
+    QStringList RandomMove(Side& side)
+    {
+        const QStringList moves = side.player.device.Board().moves;
+        return moves.value(Draw(static_cast<int>(moves.size()))).split(' ');
+    }
+
+    /// The side whose turn it is, once both are on the match, at rest, and agree on the position.
+    Side& AwaitMover()
+    {
+        Side* mover = nullptr;
+        white_.player.device.WaitUntil("a side to move", [&] {
+            for (Side* side : {&white_, &black_})
+                Reopen(*side);
+            const QString position = Settled(white_);
+            if (position.isEmpty() || position != Settled(black_))
+                return false;
+            mover = position.section(' ', 1, 1) == "w" ? &white_ : &black_;
+            return true;
+        });
+        return *mover;
+    }
+
+    /// On the match again, whatever happened to the game.
+    void Reopen(Side& side)
+    {
+        TestDevice& device = side.player.device;
+        if (!device.IsRunning()) {
+            device.Start();
+            device.WaitFor("MenuScene");
+            device.Advance(500ms);
+        }
+        DismissAlerts(device);
+        if (device.IsVisible("OnlineGameplayScene"))
+            return;
+        side.player.OpenTab("multiTab");
+        side.player.OpenMatch(id_);
+        side.player.device.WaitUntilBoardAtRest();
+    }
+
+    /// The position on the board when nothing is under way there; else none.
+    static QString Settled(Side& side)
+    {
+        TestDevice& device = side.player.device;
+        if (device.IsVisible("submitButton")) {
+            // A move that did not go out: send it again.
+            Submit(side);
+            return {};
+        }
+        const TestDevice::BoardState board = device.Board();
+        return board.isAtRest && !device.IsVisible("loadingPanel") ? board.position : QString();
+    }
+
+    static void DismissAlerts(TestDevice& device)
+    {
+        for (const char* button : {"alert/okSingleButton", "alert/okButton"})
+            if (device.CanTap(button)) {
+                device.Tap(button);
+                device.Advance(600ms);
+            }
+    }
+
+    /// False when the pieces are locked: the game is over.
+    bool PlayRandomMove(Side& mover, bool offersDraw)
+    {
+        const QStringList move = RandomMove(mover);
+        TestDevice& device = mover.player.device;
+        if (offersDraw) {
+            device.Tap("menuButton");
+            device.Tap("menu/drawButton");
+        }
+        device.Tap(move.value(0));
+        if (device.SelectedTargets().isEmpty()) {
+            if (device.IsVisible("result"))
+                return false;
+            ADD_FAILURE() << mover.player.name.toStdString() << " can't move " << move.join(' ').toStdString() << " on "
+                          << device.Board().position.toStdString();
+            return false;
+        }
+        device.Tap(move.value(1));
+        device.WaitFor("submitButton");
+        std::cout << "  " << mover.player.name.toStdString() << ' ' << move.join(' ').toStdString()
+                  << (offersDraw ? " offering a draw" : "");
+        if (Chance(0.4))
+            Inject(mover);
+        else
+            Submit(mover);
+        std::cout << std::endl;
+        return true;
+    }
+
+    static void Submit(Side& side)
+    {
+        TestDevice& device = side.player.device;
+        if (!device.IsRunning() || !device.CanTap("submitButton"))
+            return;
+        device.Tap("submitButton");
+        device.WaitUntil("the write to end", [&] {
+            return device.CanTap("alert/okSingleButton") || device.CanTap("alert/okButton") ||
+                   (!device.IsVisible("loadingPanel") && !device.IsVisible("submitButton"));
+        });
+        DismissAlerts(device);
+    }
+
+    void Inject(Side& mover)
+    {
+        Side& other = &mover == &white_ ? black_ : white_;
+        const auto kind = static_cast<std::size_t>(Draw(static_cast<int>(kFaults.size())));
+        ++injected_;
+        ++byKind_[kind];
+        std::cout << ", " << kFaultNames[kind];
+        switch (kFaults[kind]) {
+        case Fault::KillMover:
+            mover.player.device.Tap("submitButton");
+            mover.player.device.Advance(std::chrono::milliseconds(Draw(300)));
+            mover.player.device.Kill();
+            break;
+        case Fault::KillOther:
+            other.player.device.Kill();
+            Submit(mover);
+            break;
+        case Fault::KillServer:
+            mover.player.device.Tap("submitButton");
+            mover.player.device.Advance(std::chrono::milliseconds(Draw(100)));
+            server_.Kill();
+            mover.player.device.Advance(std::chrono::milliseconds(300 + Draw(1500)));
+            server_.Start();
+            break;
+        case Fault::CutBeforeRequest:
+        case Fault::CutAfterAnswer:
+            mover.link.CutNext(kFaults[kind] == Fault::CutBeforeRequest ? FaultyLink::Cut::BeforeRequest
+                                                                        : FaultyLink::Cut::AfterAnswer);
+            Submit(mover);
+            break;
+        case Fault::OtherOffline:
+            other.link.Sever();
+            Submit(mover);
+            other.player.device.Advance(std::chrono::milliseconds(500 + Draw(2000)));
+            other.link.Restore();
+            break;
+        }
+    }
+
+    static void Resign(Side& mover)
+    {
+        TestDevice& device = mover.player.device;
+        device.Tap("menuButton");
+        device.Tap("menu/resignButton");
+        mover.player.Answer("okButton");
+    }
+
+    /// Whether the mover accepted a draw that the other offered with its last move. An acceptance that fails
+    /// brings the answer back, and the player answers again.
+    static bool AcceptsDraw(Side& mover)
+    {
+        TestDevice& device = mover.player.device;
+        if (!device.CanTap("offerDraw/acceptButton"))
+            return false;
+        device.WaitUntil("the draw accepted", [&] {
+            if (device.CanTap("offerDraw/acceptButton"))
+                device.Tap("offerDraw/acceptButton");
+            device.WaitUntil("the answer's write to end", [&] {
+                return device.IsVisible("xpNotification/xpCard") || device.CanTap("alert/okSingleButton") ||
+                       device.CanTap("offerDraw/acceptButton");
+            });
+            DismissAlerts(device);
+            return device.IsVisible("xpNotification/xpCard");
+        });
+        return true;
+    }
+
+    /// Until the match has been counted on this side, opening it again if the game was not there to see its end;
+    /// the match as this side has it then.
+    std::optional<Standing::Match> Settle(Side& side)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Standing standing = side.player.Read();
+            const auto match = standing.matches.find(id_);
+            if (match == standing.matches.end()) {
+                ADD_FAILURE() << side.player.name.toStdString() << " lost match " << id_.toStdString();
+                return std::nullopt;
+            }
+            if (match->second.complete)
+                return match->second;
+            Reopen(side);
+            // An accepted draw whose write was cut off asks again.
+            AcceptsDraw(side);
+            side.player.device.Advance(3s);
+            side.player.LeaveMatch();
+        }
+        ADD_FAILURE() << side.player.name.toStdString() << " never counted match " << id_.toStdString();
+        return std::nullopt;
+    }
+
+    /// Each match as both sides had it when it was over, since a profile keeps only its latest completed ones; and the
+    /// counts of those that each side counted.
+    void Check()
+    {
+        int whitePoints = 0;
+        int blackPoints = 0;
+        std::map<GameMatch::Result, int> whiteResults;
+        std::map<GameMatch::Result, int> blackResults;
+        const auto count = [](const Standing::Match& match, bool isWhite, int& points,
+                              std::map<GameMatch::Result, int>& results) {
+            points += PointsFor(match, isWhite);
+            if (match.state != GameMatch::State::Resign)
+                ++results[match.result];
+        };
+        for (const auto& [id, w, b] : outcomes_) {
+            SCOPED_TRACE(id.toStdString());
+            if (w)
+                count(*w, true, whitePoints, whiteResults);
+            if (b)
+                count(*b, false, blackPoints, blackResults);
+            if (!w || !b)
+                continue;
+            EXPECT_EQ(w->moves, b->moves);
+            EXPECT_EQ(w->result, b->result);
+            EXPECT_EQ(w->state == GameMatch::State::Resign, b->state == GameMatch::State::Resign);
+        }
+        const auto counted = [&](auto side) {
+            return static_cast<int>(
+                std::ranges::count_if(outcomes_, [&](const Outcome& o) { return (o.*side).has_value(); }));
+        };
+        const Standing white = white_.player.Read();
+        const Standing black = black_.player.Read();
+        EXPECT_EQ(white.games, counted(&Outcome::white));
+        EXPECT_EQ(black.games, counted(&Outcome::black));
+        EXPECT_EQ(std::pair(white.wins, white.losses),
+                  std::pair(whiteResults[GameMatch::Result::WhiteWin], whiteResults[GameMatch::Result::BlackWin]));
+        EXPECT_EQ(std::pair(black.wins, black.losses),
+                  std::pair(blackResults[GameMatch::Result::BlackWin], blackResults[GameMatch::Result::WhiteWin]));
+        EXPECT_EQ(white.levelXP - whiteStart_, whitePoints);
+        EXPECT_EQ(black.levelXP - blackStart_, blackPoints);
+    }
+
+    struct Outcome {
+        QString id;
+        std::optional<Standing::Match> white; ///< none when that side never counted it
+        std::optional<Standing::Match> black;
+    };
+
+    int faults_;
+    std::mt19937 numbers_;
+    ServerProcess server_;
+    bool isServerUp_ = (server_.Start(), true);
+    Side white_{server_, "Annika", 0, true};
+    Side black_{server_, "Bertrand", 1, false};
+    int whiteStart_ = white_.player.Read().levelXP;
+    int blackStart_ = black_.player.Read().levelXP;
+    QString id_;
+    QStringList ids_;
+    std::vector<Outcome> outcomes_;
+    int injected_ = 0;
+    std::array<int, kFaults.size()> byKind_{};
+};
+
+} // namespace
+
+TEST(OnlineFaults, WholeMatchesThroughKillsOutagesAndCutLinksEndTheSameOnBothSidesAndCountOnce)
+{
+    const int faults = FromEnvironment("KREVELON_FAULTS", 6);
+    const auto seed = static_cast<unsigned>(FromEnvironment("KREVELON_SEED", 1));
+    std::cout << "KREVELON_FAULTS=" << faults << " KREVELON_SEED=" << seed << '\n';
+    QElapsedTimer clock;
+    clock.start();
+    FaultyMatches(faults, seed).Run();
+    std::cout << "Took " << clock.elapsed() / 1000 << " s\n";
+}
