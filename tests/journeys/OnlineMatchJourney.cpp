@@ -305,9 +305,7 @@ TEST_F(OnlineMatch, AResignationJustAfterTheServerCameBackReachesTheOtherSide)
     EXPECT_EQ(Only(black.Read()).state, GameMatch::State::Resign);
 }
 
-// Disabled while it fails: the removal of the resigned match's record is not awaited, and nothing sends it again once
-// the game that could not send it has been closed, so the other player's match stays open.
-TEST(OnlineOutage, DISABLED_AResignationMadeOfflineReachesTheOtherSideOnceTheGameIsBack)
+TEST(OnlineOutage, AResignationMadeOfflineReachesTheOtherSideOnceTheGameIsBack)
 {
     ServerProcess server;
     server.Start();

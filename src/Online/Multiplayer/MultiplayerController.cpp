@@ -2,6 +2,7 @@
 
 #include "ChessCore/Fen.h"
 #include "Foundation/Log.h"
+#include "Online/User/AuthenticationController.h"
 #include "Platform/Cloud/Cloud.h"
 #include "Platform/Device/Device.h"
 #include "PlayerInfo/PlayerInfoController.h"
@@ -92,12 +93,34 @@ void Confirm(const QString& matchId)
         Device::Current().Settings().SetString(MultiplayerController::UnconfirmedKey, ids.join('\n'));
 }
 
+/// The records that a resignation or a deletion here removes, kept until the server has taken the removal, since the
+/// game may be closed before the link comes back. One a line: private flag, type, joiner and match id.
+QStringList OwedRemovals()
+{
+    return Device::Current()
+        .Settings()
+        .GetString(MultiplayerController::OwedRemovalsKey)
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+void SetOwedRemovals(const QStringList& lines)
+{
+    Device::Current().Settings().SetString(MultiplayerController::OwedRemovalsKey, lines.join('\n'));
+}
+
+QString RemovalLine(const QString& matchId, const QString& joinerId, bool isPrivate, GameMatch::Type type)
+{
+    return QStringList{isPrivate ? "1" : "0", QString::number(static_cast<int>(type)), joinerId, matchId}.join('\t');
+}
+
 } // namespace
 
 void MultiplayerController::OnFirstStart()
 {
     if (!Controller)
         Controller = this;
+    // Removals need the account; those made before it was signed in go again once it is.
+    signedIn_ = AuthenticationController::DidSignIn.Subscribe([this] { RemoveOwedRecords(); });
     if (!Cloud::IsStarted())
         return;
     for (const GameMatch::Type type : kTypes)
@@ -516,8 +539,39 @@ void MultiplayerController::DeleteMatch(const ::DatabaseReference& matchesListRe
 void MultiplayerController::DeleteOnlineMatch(const GameMatch& gameMatchOnline)
 {
     const QString joinerId = gameMatchOnline.blackInfo ? gameMatchOnline.blackInfo->userAuthId : QString();
-    if (auto node = MatchNode(gameMatchOnline.matchId, joinerId, gameMatchOnline.isPrivate, gameMatchOnline.type))
-        node->Remove();
+    const QString line =
+        RemovalLine(gameMatchOnline.matchId, joinerId, gameMatchOnline.isPrivate, gameMatchOnline.type);
+    QStringList owed = OwedRemovals();
+    if (!owed.contains(line))
+        SetOwedRemovals(owed << line);
+    RemoveOwed(line);
+}
+
+void MultiplayerController::RemoveOwed(const QString& line)
+{
+    const QStringList fields = line.split('\t');
+    bool isType = false;
+    const auto type = static_cast<GameMatch::Type>(fields.value(1).toInt(&isType));
+    if (fields.size() != 4 || !isType || (fields[0] != "0" && fields[0] != "1")) {
+        SetOwedRemovals(OwedRemovals().filter(QRegularExpression("^(?!" + QRegularExpression::escape(line) + "$)")));
+        return;
+    }
+    auto node = MatchNode(fields[3], fields[2], fields[0] == "1", type);
+    if (!node)
+        return;
+    node->Remove(Posting([line](const Completion& done) {
+        if (!done.Succeeded())
+            return;
+        QStringList owed = OwedRemovals();
+        owed.removeAll(line);
+        SetOwedRemovals(owed);
+    }));
+}
+
+void MultiplayerController::RemoveOwedRecords()
+{
+    for (const QString& line : OwedRemovals())
+        RemoveOwed(line);
 }
 
 void MultiplayerController::DeleteGameMatch(const GameMatch& gameMatch)
@@ -592,6 +646,7 @@ void MultiplayerController::AddTriggerToOnlineMatches()
         }
     }
     SettleUnansweredJoin();
+    RemoveOwedRecords();
 }
 
 void MultiplayerController::SettleUnansweredJoin(Joined settled)

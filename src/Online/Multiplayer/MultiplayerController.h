@@ -87,7 +87,10 @@ public:
                     Done callback, bool isPrivate = false);
     void FinishMatch(const ::DatabaseReference& matchesListRef, const QString& matchId, Done callback = {});
     void DeleteMatch(const ::DatabaseReference& matchesListRef, const QString& matchId);
+    /// Removes the match's record; a removal that the server has not taken is sent again at the next start.
     void DeleteOnlineMatch(const GameMatch& gameMatchOnline);
+    void RemoveOwedRecords();
+    static constexpr const char* OwedRemovalsKey = "multiplayer.owedRemovals";
     /// The record of the earlier untyped layout.
     void DeleteGameMatch(const GameMatch& gameMatch);
     void ManageDeleteGameMatch(const GameMatch& gameMatch);
@@ -143,8 +146,10 @@ private:
     void TakeJoinedMatch(const QString& matchId, GameMatch::Type type, const Dictionary& read, const PlayerInfo& own,
                          const JoinReport& report);
     void SaveStored(const GameMatchPtr& stored);
+    void RemoveOwed(const QString& line);
 
     std::map<std::string, ListenerHandle> listeners_;
+    Subscription signedIn_;
     /// The matches whose current move has been heard in this run.
     QSet<QString> heard_;
     /// The matches that the sweep will judge once they are heard.

@@ -194,6 +194,7 @@ void AuthenticationController::Created(const QString& uid)
         Profile().SetUserIdFlag(false);
     });
     UpdateUserInfo(uid);
+    DidSignIn.Raise();
 }
 
 void AuthenticationController::SignedIn(const QString& email, const QString& uid)
@@ -208,6 +209,7 @@ void AuthenticationController::SignedIn(const QString& email, const QString& uid
     if (const bool isNewId = email == Username(true); isNewId != Profile().GetUserIdFlag())
         Profile().SetUserIdFlag(isNewId);
     UpdateUserInfo(uid);
+    DidSignIn.Raise();
 }
 
 void AuthenticationController::UpdateUserInfo(const QString& uid)

@@ -16,6 +16,8 @@ class AuthenticationController : public Component {
 
 public:
     static inline QPointer<AuthenticationController> Controller;
+    /// Raised once the account is signed in, or has been made, on this run.
+    static inline Event<> DidSignIn;
 
     using Component::Component;
 
