@@ -53,7 +53,7 @@ void MultiplayerScreenController::OnStart()
     }
     const QString userId = Profile().GetUserAuthId();
     for (const GameMatchPtr& match : MatchLists::Ordered(Matches(), userId, false))
-        cells_.Add(Parts(), *match, userId, theme_, match->complete);
+        AddNewCell(*match, userId, theme_, match->complete);
     lockImage->setVisible(IsLocked());
     buttonLabel->setVisible(!IsLocked());
     ManageEmptyCase();
@@ -125,7 +125,7 @@ void MultiplayerScreenController::Handle_GameMatchDidUpdate(const GameMatchPtr& 
     const QString userId = Profile().GetUserAuthId();
     // The profile stores a match before it announces it, so its own record is the one to show.
     const GameMatchPtr stored = Profile().GetOnlineMatch(match->matchId);
-    cells_.Refresh(Parts(), stored ? *stored : *match, userId, Profile().GetTheme());
+    RefreshCell(stored ? *stored : *match, userId, Profile().GetTheme());
     ManageEmptyCase();
     ManagePlayerTurnBadge(userId);
 }

@@ -46,6 +46,14 @@ public:
     /// The cells stay until the page is built again.
     static void SelectResetMatches();
 
+    void AddNewCell(const GameMatch& match, const QString& userAuthId, const Theme& theme, bool isCompleted)
+    {
+        cells_.Add(Parts(), match, userAuthId, theme, isCompleted);
+    }
+    void RefreshCell(const GameMatch& match, const QString& userAuthId, const Theme& theme)
+    {
+        cells_.Refresh(Parts(), match, userAuthId, theme);
+    }
     void FindMatch(GameMatch::Type type);
     void CreateFriendlyMatch(GameMatch::Type type, const PlayerInfo& friendInfo);
 

@@ -49,7 +49,7 @@ void OnlineMenuController::OnStart()
     }
     const QString userId = Profile().GetUserAuthId();
     for (const GameMatchPtr& match : MatchLists::Ordered(Profile().GetOnlineMatches(), userId, true))
-        cells_.Add(Parts(), *match, userId, theme, match->complete);
+        AddNewCell(*match, userId, theme, match->complete);
     Show();
 }
 
@@ -84,7 +84,7 @@ void OnlineMenuController::Handle_GameMatchDidUpdate(const GameMatchPtr& match)
     if (!match)
         return;
     const GameMatchPtr stored = Profile().GetOnlineMatch(match->matchId);
-    cells_.Refresh(Parts(), stored ? *stored : *match, Profile().GetUserAuthId(), Profile().GetTheme());
+    RefreshCell(stored ? *stored : *match, Profile().GetUserAuthId(), Profile().GetTheme());
 }
 
 void OnlineMenuController::Handle_SceneUnloaded()

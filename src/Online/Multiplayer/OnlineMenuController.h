@@ -29,6 +29,14 @@ public:
     {
         return MatchLists::CountActive(PlayerInfoController::Controller->GetOnlineMatches());
     }
+    void AddNewCell(const GameMatch& match, const QString& userAuthId, const Theme& theme, bool isCompleted)
+    {
+        cells_.Add(Parts(), match, userAuthId, theme, isCompleted);
+    }
+    void RefreshCell(const GameMatch& match, const QString& userAuthId, const Theme& theme)
+    {
+        cells_.Refresh(Parts(), match, userAuthId, theme);
+    }
     void FindMatch(GameMatch::Type type);
     void ShowOnlineMatchesLimitInfo();
 
