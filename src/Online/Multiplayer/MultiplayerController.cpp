@@ -108,6 +108,13 @@ void SetOwedRemovals(const QStringList& lines)
     Device::Current().Settings().SetString(MultiplayerController::OwedRemovalsKey, lines.join('\n'));
 }
 
+void ForgetRemoval(const QString& line)
+{
+    QStringList owed = OwedRemovals();
+    if (owed.removeAll(line) > 0)
+        SetOwedRemovals(owed);
+}
+
 QString RemovalLine(const QString& matchId, const QString& joinerId, bool isPrivate, GameMatch::Type type)
 {
     return QStringList{isPrivate ? "1" : "0", QString::number(static_cast<int>(type)), joinerId, matchId}.join('\t');
@@ -538,6 +545,8 @@ void MultiplayerController::DeleteMatch(const ::DatabaseReference& matchesListRe
 
 void MultiplayerController::DeleteOnlineMatch(const GameMatch& gameMatchOnline)
 {
+    if (gameMatchOnline.matchId.isEmpty())
+        return;
     const QString joinerId = gameMatchOnline.blackInfo ? gameMatchOnline.blackInfo->userAuthId : QString();
     const QString line =
         RemovalLine(gameMatchOnline.matchId, joinerId, gameMatchOnline.isPrivate, gameMatchOnline.type);
@@ -553,18 +562,15 @@ void MultiplayerController::RemoveOwed(const QString& line)
     bool isType = false;
     const auto type = static_cast<GameMatch::Type>(fields.value(1).toInt(&isType));
     if (fields.size() != 4 || !isType || (fields[0] != "0" && fields[0] != "1")) {
-        SetOwedRemovals(OwedRemovals().filter(QRegularExpression("^(?!" + QRegularExpression::escape(line) + "$)")));
+        ForgetRemoval(line);
         return;
     }
     auto node = MatchNode(fields[3], fields[2], fields[0] == "1", type);
     if (!node)
         return;
     node->Remove(Posting([line](const Completion& done) {
-        if (!done.Succeeded())
-            return;
-        QStringList owed = OwedRemovals();
-        owed.removeAll(line);
-        SetOwedRemovals(owed);
+        if (done.Succeeded())
+            ForgetRemoval(line);
     }));
 }
 
