@@ -390,6 +390,33 @@ TEST_F(OnlineGame, AFirstMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
     EXPECT_EQ(Record()["currentMove"]["move"], "g1 f3");
 }
 
+TEST_F(OnlineGame, ALaterMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    Move("g1", "f3");
+    server.Pause();
+    device.Tap("submitButton");
+    device.Advance(300ms);
+    device.Kill();
+    server.Resume();
+    device.WaitUntil("the move on the server", [&] { return Record()["currentMove"]["move"] == "g1 f3"; });
+    opponent.Play("b8 c6");
+
+    device.Restart();
+    device.WaitFor("MenuScene");
+    device.Advance(1s);
+    device.OpenOnlineMatch(opponent.matchId);
+    device.WaitFor("OnlineGameplayScene");
+    WaitForPiece("c6", 'n');
+    EXPECT_EQ(PieceAt("f3"), 'N') << "the move sent before the kill is still on the board";
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    Move("f1", "c4");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["move"], "f1 c4");
+}
+
 TEST_F(OnlineGame, AnArrivedMoveCountsOnlyForWhatTheBoardBearsOutAndOneThatIsNoLegalMoveIsNotPlayed)
 {
     Open();

@@ -108,6 +108,46 @@ void SetOwedRemovals(const QStringList& lines)
     Device::Current().Settings().SetString(MultiplayerController::OwedRemovalsKey, lines.join('\n'));
 }
 
+/// A move sent and not yet answered: its text, the move that it answered, and the mover's game with it.
+struct SentMove {
+    MovePack pack;
+    QString answered;
+    std::string xmlGame;
+};
+
+QString SentMoveKey(const QString& matchId)
+{
+    return MultiplayerController::SentMoveKeyPrefix + matchId;
+}
+
+void NoteSentMove(const QString& matchId, const SentMove& sent)
+{
+    Device::Current().Settings().SetString(SentMoveKey(matchId),
+                                           QString::fromStdString(sent.pack.ToDictionary().dump()) + '\n' +
+                                               sent.answered + '\n' + QString::fromStdString(sent.xmlGame));
+}
+
+std::optional<SentMove> FindSentMove(const QString& matchId)
+{
+    const QString noted = Device::Current().Settings().GetString(SentMoveKey(matchId));
+    const QStringList parts = noted.split('\n');
+    if (parts.size() < 3 || parts[0].isEmpty())
+        return std::nullopt;
+    try {
+        return SentMove{MovePack::FromDictionary(Dictionary::parse(parts[0].toStdString())), parts[1],
+                        parts.mid(2).join('\n').toStdString()};
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("A noted move is dropped: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+void ForgetSentMove(const QString& matchId)
+{
+    if (Device::Current().Settings().HasKey(SentMoveKey(matchId)))
+        Device::Current().Settings().SetString(SentMoveKey(matchId), {});
+}
+
 void ForgetRemoval(const QString& line)
 {
     QStringList owed = OwedRemovals();
@@ -485,17 +525,20 @@ void MultiplayerController::SaveStored(const GameMatchPtr& stored)
 }
 
 void MultiplayerController::UploadMove(const ::DatabaseReference& matchesListRef, const QString& matchId,
-                                       const MovePack& movePack, Done callback, bool)
+                                       const MovePack& movePack, Done callback, bool, const std::string& xmlGame)
 {
     auto answer = Posting(std::move(callback));
     if (!Cloud::IsStarted())
         return answer(false);
+    if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId); stored && !xmlGame.empty())
+        NoteSentMove(matchId, {movePack, stored->currentMove, xmlGame});
     try {
         matchesListRef.Child(Key(matchId))
             .Child("currentMove")
             .UpdateChildren(movePack.ToDictionary(), Posting([this, answer, matchId, movePack](const Completion& done) {
                                 if (!done.Succeeded())
                                     return answer(false);
+                                ForgetSentMove(matchId);
                                 if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId)) {
                                     // A move that ends the game tells the opponent so.
                                     GameMatch told = *stored;
@@ -772,7 +815,17 @@ void MultiplayerController::UpdateCurrentMove(const DatabaseEvent& event, const 
     } catch (const RecordError& error) {
         Log::Warning("A move is skipped: " + std::string(error.what()));
     }
-    if (pack && ApplyMovePack(*stored, *pack)) {
+    bool caughtUp = false;
+    if (const auto sent = pack ? FindSentMove(matchId) : std::nullopt; sent && pack->move != sent->answered) {
+        // Only the side to move may write, so the server holds the sent move once anything but the move it answered
+        // is heard: the match takes it, with the game that has it, whatever became of the answer.
+        ForgetSentMove(matchId);
+        if (stored->xmlGame != sent->xmlGame && ApplyMovePack(*stored, sent->pack)) {
+            stored->xmlGame = sent->xmlGame;
+            caughtUp = true;
+        }
+    }
+    if (pack && (ApplyMovePack(*stored, *pack) || caughtUp)) {
         SaveStored(stored);
         if (stored->IsFinished()) {
             auto node = MatchNode(matchId, stored->blackInfo ? stored->blackInfo->userAuthId : QString(),

@@ -83,8 +83,11 @@ public:
     /// Stores the joined match before it calls back.
     void JoinQueueMatch(const QString& matchId, GameMatch::Type type, Joined callback);
 
+    /// `xmlGame` is the mover's game with this move: kept until the answer, it becomes the stored game should the
+    /// server be heard to hold the move (or a reply to it) after a kill took the answer.
     void UploadMove(const ::DatabaseReference& matchesListRef, const QString& matchId, const MovePack& movePack,
-                    Done callback, bool isPrivate = false);
+                    Done callback, bool isPrivate = false, const std::string& xmlGame = {});
+    static constexpr const char* SentMoveKeyPrefix = "multiplayer.sentMove.";
     void FinishMatch(const ::DatabaseReference& matchesListRef, const QString& matchId, Done callback = {});
     void DeleteMatch(const ::DatabaseReference& matchesListRef, const QString& matchId);
     /// Removes the match's record; a removal that the server has not taken is sent again at the next start.

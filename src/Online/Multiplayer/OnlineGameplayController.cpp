@@ -221,7 +221,7 @@ void OnlineGameplayController::UpdateMatch(const GameMatch& gameMatch, const Mov
             else if (!self->CommitsWaitingMove())
                 self->HandleSendFailed();
         },
-        gameMatch.isPrivate);
+        gameMatch.isPrivate, Game::GameBackup());
 }
 
 void OnlineGameplayController::HandleUserSendMove()
