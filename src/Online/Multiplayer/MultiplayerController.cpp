@@ -530,8 +530,14 @@ void MultiplayerController::UploadMove(const ::DatabaseReference& matchesListRef
     auto answer = Posting(std::move(callback));
     if (!Cloud::IsStarted())
         return answer(false);
-    if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId); stored && !xmlGame.empty())
-        NoteSentMove(matchId, {movePack, stored->currentMove, xmlGame});
+    if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId); stored && !xmlGame.empty()) {
+        // A second move in the place of one whose fate is unknown leaves nothing certain to catch up with.
+        const auto earlier = FindSentMove(matchId);
+        if (earlier && earlier->answered == stored->currentMove && earlier->pack.move != movePack.move)
+            ForgetSentMove(matchId);
+        else
+            NoteSentMove(matchId, {movePack, stored->currentMove, xmlGame});
+    }
     try {
         matchesListRef.Child(Key(matchId))
             .Child("currentMove")
@@ -817,10 +823,12 @@ void MultiplayerController::UpdateCurrentMove(const DatabaseEvent& event, const 
     }
     bool caughtUp = false;
     if (const auto sent = pack ? FindSentMove(matchId) : std::nullopt; sent && pack->move != sent->answered) {
-        // Only the side to move may write, so the server holds the sent move once anything but the move it answered
-        // is heard: the match takes it, with the game that has it, whatever became of the answer.
+        // Only the side to move may write, so the server holds the sent move once it, or a reply other than the move
+        // it answered, is heard: the match takes it, with the game that has it, whatever became of the answer.
         ForgetSentMove(matchId);
-        if (stored->xmlGame != sent->xmlGame && ApplyMovePack(*stored, sent->pack)) {
+        const bool isSent = pack->move == sent->pack.move && pack->color == sent->pack.color;
+        const bool isReply = pack->color != sent->pack.color;
+        if ((isSent || isReply) && stored->xmlGame != sent->xmlGame && ApplyMovePack(*stored, sent->pack)) {
             stored->xmlGame = sent->xmlGame;
             caughtUp = true;
         }
