@@ -5,6 +5,8 @@
 #include "Server/Service/ServerProcess.h"
 #include "journeys/Driver/TestDevice.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -148,6 +150,14 @@ protected:
     }
 
     Dictionary Record() { return opponent.Read(kMatches + '/' + opponent.matchId); }
+
+    /// Lets the device's request reach the paused server's socket, which a busy machine may take a while to do.
+    void SendOut()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        device.WaitUntil("the request to go out", [&] { return waited.elapsed() > 1500; });
+    }
 
     /// The player's moves and the opponent's in turn, the first creating the match for the opponent to join.
     void PlayOut(const QStringList& own, const QStringList& other)
@@ -371,7 +381,7 @@ TEST_F(OnlineGame, AFirstMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
     Move("e2", "e4");
     server.Pause();
     device.Tap("submitButton");
-    device.Advance(300ms);
+    SendOut();
     device.Kill();
     server.Resume();
     ASSERT_FALSE(opponent.JoinQueued().isEmpty());
@@ -398,7 +408,7 @@ TEST_F(OnlineGame, ALaterMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
     Move("g1", "f3");
     server.Pause();
     device.Tap("submitButton");
-    device.Advance(300ms);
+    SendOut();
     device.Kill();
     server.Resume();
     device.WaitUntil("the move on the server", [&] { return Record()["currentMove"]["move"] == "g1 f3"; });
