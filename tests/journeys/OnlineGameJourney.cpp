@@ -384,6 +384,11 @@ TEST_F(OnlineGame, AFirstMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
     SendOut();
     device.Kill();
     server.Resume();
+    // The server may answer the opponent's read before it gets to the write that waited for it.
+    device.WaitUntil("the match on the server", [&] {
+        const Dictionary queue = opponent.Read(kQueue);
+        return queue.is_object() && queue.size() == 1;
+    });
     ASSERT_FALSE(opponent.JoinQueued().isEmpty());
     opponent.Play("e7 e5");
 
