@@ -151,12 +151,27 @@ protected:
 
     Dictionary Record() { return opponent.Read(kMatches + '/' + opponent.matchId); }
 
-    /// Lets the device's request reach the paused server's socket, which a busy machine may take a while to do.
-    void SendOut()
+    /// Submits the move on the board to a paused server, which takes it only once the game has been killed.
+    void SubmitAndKillBeforeTheAnswer()
     {
+        server.Pause();
+        device.Tap("submitButton");
+        // A busy machine may take a while to hand the request to the server's socket.
         QElapsedTimer waited;
         waited.start();
         device.WaitUntil("the request to go out", [&] { return waited.elapsed() > 1500; });
+        device.Kill();
+        server.Resume();
+    }
+
+    /// The game started again, if it is not running, on the match, opened as its list would.
+    void Reopen()
+    {
+        device.Restart();
+        device.WaitFor("MenuScene");
+        device.Advance(1s);
+        device.OpenOnlineMatch(opponent.matchId);
+        device.WaitFor("OnlineGameplayScene");
     }
 
     /// The player's moves and the opponent's in turn, the first creating the match for the opponent to join.
@@ -379,11 +394,7 @@ TEST_F(OnlineGame, AFirstMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
 {
     // The server takes the write only once the device is gone; the opponent joins and answers before it returns.
     Move("e2", "e4");
-    server.Pause();
-    device.Tap("submitButton");
-    SendOut();
-    device.Kill();
-    server.Resume();
+    SubmitAndKillBeforeTheAnswer();
     // The server may answer the opponent's read before it gets to the write that waited for it.
     device.WaitUntil("the match on the server", [&] {
         const Dictionary queue = opponent.Read(kQueue);
@@ -392,11 +403,7 @@ TEST_F(OnlineGame, AFirstMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
     ASSERT_FALSE(opponent.JoinQueued().isEmpty());
     opponent.Play("e7 e5");
 
-    device.Restart();
-    device.WaitFor("MenuScene");
-    device.Advance(1s);
-    device.OpenOnlineMatch(opponent.matchId);
-    device.WaitFor("OnlineGameplayScene");
+    Reopen();
     WaitForPiece("e5", 'p');
     EXPECT_EQ(PieceAt("e4"), 'P') << "the first move is still on the board";
     EXPECT_EQ(device.Board().mismatches, QStringList());
@@ -411,19 +418,11 @@ TEST_F(OnlineGame, ALaterMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
     opponent.Play("e7 e5");
     WaitForPiece("e5", 'p');
     Move("g1", "f3");
-    server.Pause();
-    device.Tap("submitButton");
-    SendOut();
-    device.Kill();
-    server.Resume();
+    SubmitAndKillBeforeTheAnswer();
     device.WaitUntil("the move on the server", [&] { return Record()["currentMove"]["move"] == "g1 f3"; });
     opponent.Play("b8 c6");
 
-    device.Restart();
-    device.WaitFor("MenuScene");
-    device.Advance(1s);
-    device.OpenOnlineMatch(opponent.matchId);
-    device.WaitFor("OnlineGameplayScene");
+    Reopen();
     WaitForPiece("c6", 'n');
     EXPECT_EQ(PieceAt("f3"), 'N') << "the move sent before the kill is still on the board";
     EXPECT_EQ(device.Board().mismatches, QStringList());
@@ -602,11 +601,7 @@ TEST_F(OnlineGame, ASavedGameOneMoveBehindTheServerIsCaughtUpWhenTheMatchIsOpene
         }
         profile.SaveOnlineMatch(stored, Game::GameBackup(), stored->isPrivate);
     });
-    device.Start();
-    device.WaitFor("MenuScene");
-    device.Advance(1s);
-    device.OpenOnlineMatch(opponent.matchId);
-    device.WaitFor("OnlineGameplayScene");
+    Reopen();
     WaitForPiece("f3", 'N');
     EXPECT_FALSE(device.IsVisible("submitButton")) << "the move is committed, not waiting";
     opponent.Play("b8 c6");
