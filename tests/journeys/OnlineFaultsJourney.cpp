@@ -129,16 +129,40 @@ private:
     Side& AwaitMover()
     {
         Side* mover = nullptr;
-        white_.player.device.WaitUntil("a side to move", [&] {
-            for (Side* side : {&white_, &black_})
-                Reopen(*side);
-            const QString position = Settled(white_);
-            if (position.isEmpty() || position != Settled(black_))
-                return false;
-            mover = position.section(' ', 1, 1) == "w" ? &white_ : &black_;
-            return true;
-        });
+        try {
+            white_.player.device.WaitUntil("a side to move", [&] {
+                for (Side* side : {&white_, &black_})
+                    Reopen(*side);
+                const QString position = Settled(white_);
+                if (position.isEmpty() || position != Settled(black_))
+                    return false;
+                mover = position.section(' ', 1, 1) == "w" ? &white_ : &black_;
+                return true;
+            });
+        } catch (const std::exception&) {
+            Describe(white_);
+            Describe(black_);
+            std::cout << "The server's output ends:\n" << server_.Output().right(4000).toStdString() << std::endl;
+            throw;
+        }
         return *mover;
+    }
+
+    /// What a side shows and said last, for a stall that is hard to reproduce.
+    static void Describe(Side& side)
+    {
+        TestDevice& device = side.player.device;
+        std::cout << "--- " << side.player.name.toStdString() << (device.IsRunning() ? "" : " (not running)") << '\n';
+        if (device.IsRunning()) {
+            const TestDevice::BoardState board = device.Board();
+            std::cout << "board " << board.position.toStdString() << (board.isAtRest ? " at rest" : " moving")
+                      << " mismatches " << board.mismatches.join(',').toStdString() << " submit "
+                      << device.IsVisible("submitButton") << " loading " << device.IsVisible("loadingPanel") << '\n'
+                      << device.Text().toStdString() << '\n';
+            side.player.Shoot("fault-stall-" + side.player.name.toLower());
+        }
+        const QStringList log = device.Log();
+        std::cout << log.mid(std::max<qsizetype>(0, log.size() - 80)).join('\n').toStdString() << std::endl;
     }
 
     /// On the match again, whatever happened to the game.

@@ -431,6 +431,29 @@ TEST_F(OnlineGame, ALaterMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
     EXPECT_EQ(Record()["currentMove"]["move"], "f1 c4");
 }
 
+TEST_F(OnlineGame, AMoveWhoseAnswerAKillCutOffReachesTheOpenScreenTogetherWithTheReply)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    Move("g1", "f3");
+    SubmitAndKillBeforeTheAnswer();
+    device.WaitUntil("the move on the server", [&] { return Record()["currentMove"]["move"] == "g1 f3"; });
+
+    // Back on the match before the server is heard from, which then has the move and the reply at once.
+    server.Pause();
+    Reopen();
+    WaitForPiece("g1", 'N');
+    server.Resume();
+    opponent.Play("b8 c6");
+    WaitForPiece("c6", 'n');
+    EXPECT_EQ(PieceAt("f3"), 'N') << "the move sent before the kill is on the board";
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    Move("f1", "c4");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["move"], "f1 c4");
+}
+
 TEST_F(OnlineGame, AnArrivedMoveCountsOnlyForWhatTheBoardBearsOutAndOneThatIsNoLegalMoveIsNotPlayed)
 {
     Open();

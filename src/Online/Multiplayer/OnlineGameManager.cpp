@@ -27,12 +27,22 @@ void OnlineGameManager::StartGameMatch(bool isWhite)
 
 void OnlineGameManager::HandlePlayerDidFinishMove(const Move& move)
 {
-    if (player && move.Piece->Colour() == player->Colour && gameMatch && gameMatch->currentColor != player->Colour &&
-        gameMatch->currentMove.section(' ', 0, 1) == GameMatch::StringFromMove(move, MovePack::kNoMessage)) {
+    const QString played = GameMatch::StringFromMove(move, MovePack::kNoMessage);
+    const bool isCaughtUp = std::exchange(caughtUp_, std::nullopt) == played;
+    if (player && move.Piece->Colour() == player->Colour && gameMatch &&
+        (isCaughtUp ||
+         (gameMatch->currentColor != player->Colour && gameMatch->currentMove.section(' ', 0, 1) == played))) {
+        isCatchingUp_ = isCaughtUp;
         GameDidFinishMove.Raise(move, gameMatch);
+        isCatchingUp_ = false;
         return;
     }
     GameManager::HandlePlayerDidFinishMove(move);
+}
+
+void OnlineGameManager::ExpectCaughtUp(const Move& move)
+{
+    caughtUp_ = GameMatch::StringFromMove(move, MovePack::kNoMessage);
 }
 
 std::optional<Move> OnlineGameManager::MissingLastMove() const

@@ -15,6 +15,11 @@ public:
     /// Also tells of the player's own move when the match already holds it as its last: a move that reached the
     /// server while this device lost the answer, played again here to catch the saved game up.
     void HandlePlayerDidFinishMove(const Move& move) override;
+    /// The player's own move, which the server holds, is about to be played here: its end is told of even if the
+    /// opponent's reply comes meanwhile, which the match then holds in its place.
+    void ExpectCaughtUp(const Move& move);
+    /// While the end of such a move is told of.
+    bool IsCatchingUp() const { return isCatchingUp_; }
 
     /// The match's last move when the board set up from the saved game lacks it: the opponent's, stored and not seen
     /// yet, or the player's own, which reached the server while the saved game did not take it. It must be a legal
@@ -25,4 +30,8 @@ public:
     void NewGame(const QString& fen);
     /// False when the saved game can't be restored; the engine then holds a new game.
     static bool LoadGame(const std::string& xmlGame);
+
+private:
+    std::optional<QString> caughtUp_;
+    bool isCatchingUp_ = false;
 };

@@ -65,9 +65,9 @@ void OnlineGameplayController::InitialSetup()
     TakeMatch();
     const PlayerColourNames color = IsPlayerWhite() ? PlayerColourNames::White : PlayerColourNames::Black;
     gameManager->Setup(theme, color);
+    setUpFrom_ = Match().xmlGame;
     NoteCommitted();
-    if (const std::optional<Move> missing = Manager().MissingLastMove())
-        gameManager->pendingMove = *missing;
+    PlayMissingLastMove();
     ManageOfferDraw(Match().offerDraw && Match().currentColor == PlayerColor());
     ManageMessage(Match().currentColor != PlayerColor());
     FirstSetup(theme);
@@ -281,8 +281,13 @@ void OnlineGameplayController::Handle_GameDidFinishMove(const Move& move, const 
         return;
     shouldShowInfo = true;
     GameMatch& match = Match();
+    // The player's own move caught up with while the opponent's reply came: the match keeps the reply, played next.
+    const bool isOvertaken = Manager().IsCatchingUp() && match.currentColor == move.Piece->Colour();
+    if (isOvertaken)
+        Log::Info("The reply came while the player's own move was caught up with: it is played next");
     const bool offerDraw = match.offerDraw || submitPanel->offerDraw || sentOfferDraw_;
-    match.SetCurrentMove(move, offerDraw, BorneOutResult());
+    if (!isOvertaken)
+        match.SetCurrentMove(move, offerDraw, BorneOutResult());
     match.SaveGame();
     Profile().SaveOnlineMatch(gameManager->gameMatch, match.xmlGame, match.isPrivate);
     if (const GameMatchPtr stored = Profile().GetOnlineMatch(match.matchId); stored && stored != gameManager->gameMatch)
@@ -293,6 +298,8 @@ void OnlineGameplayController::Handle_GameDidFinishMove(const Move& move, const 
     ManageInfo(!isPlayersTurn);
     ManageMessage(!isPlayersTurn);
     ManageLock();
+    if (isOvertaken)
+        After(kReplayShown, [this] { PlayArrivedMove(); });
     if (completesWhenSettled_)
         CompleteMatch();
 }
@@ -308,7 +315,7 @@ void OnlineGameplayController::Handle_DidUpdateGameMatch(const GameMatchPtr& gam
     const bool isOwn = !Match().matchId.isEmpty() && gameMatch->matchId == Match().matchId;
     if (isOwn && gameMatch != gameManager->gameMatch)
         gameManager->gameMatch = gameMatch;
-    if (isOwn && gameMatch->currentColor != committedToMove_) {
+    if (isOwn && (gameMatch->currentColor != committedToMove_ || IsBehindMatch())) {
         PlayArrivedMove();
     } else if (gameMatch->IsCompleted()) {
         ShowLoading();
@@ -336,9 +343,11 @@ void OnlineGameplayController::PlayArrivedMove()
     const GameMatch& match = Match();
     // Only a move that the committed board lacks: the match says its side moved, which is to move there. Mostly the
     // opponent's; the player's own when its write landed and its answer was lost.
-    if (isSending_ || match.currentColor == committedToMove_ || gameManager->pendingMove ||
+    if (isSending_ || (match.currentColor == committedToMove_ && !IsBehindMatch()) || gameManager->pendingMove ||
         gameManager->AwaitsLastMove() || !GameManager::IsGameFree() || gameManager->HasStopped())
         return;
+    if (IsBehindMatch())
+        return SetUpAgain();
     if (CommitsWaitingMove())
         return;
     if (Game::MoveHistory.Count() == committedMoves_ + 1 && !isAnalyzing && !isHistorying) {
@@ -354,12 +363,51 @@ void OnlineGameplayController::PlayArrivedMove()
     historyPanel->CancelHistory();
     if (Game::MoveHistory.Count() == committedMoves_ && Game::PlayerToPlay().Colour == committedToMove_) {
         const std::optional<Move> move = GameMatch::MoveFromString(match.currentMove);
-        if (move && move->Piece->Colour() == committedToMove_)
+        if (move && move->Piece->Colour() == committedToMove_) {
+            if (committedToMove_ == PlayerColor())
+                Manager().ExpectCaughtUp(*move);
             gameManager->RunMove(*move);
-        else
+        } else {
             Log::Warning("An arrived move is not played: " + match.currentMove.toStdString());
+        }
     }
     HideLoading();
+}
+
+bool OnlineGameplayController::IsBehindMatch() const
+{
+    const GameMatch& match = Match();
+    if (match.currentColor != committedToMove_ || match.currentMove.isEmpty() || match.xmlGame == setUpFrom_ ||
+        committedMoves_ == 0 || committedMoves_ > Game::MoveHistory.Count() || gameManager->pendingMove ||
+        gameManager->AwaitsLastMove() || isAnalyzing || isHistorying)
+        return false;
+    return GameMatch::StringFromMove(Game::MoveHistory.Item(committedMoves_ - 1), MovePack::kNoMessage) !=
+           match.currentMove.section(' ', 0, 1);
+}
+
+void OnlineGameplayController::SetUpAgain()
+{
+    Log::Info("The match is more than a move ahead of the board, which is set up again from the stored game");
+    HideSubmit();
+    gameManager->ResetSetup(Profile().GetTheme(), PlayerColor());
+    setUpFrom_ = Match().xmlGame;
+    NoteCommitted();
+    PlayMissingLastMove();
+    ManageLock();
+    After(kReplayShown, [this] {
+        gameManager->StartLastMove();
+        OnLastMoveReplayed();
+    });
+}
+
+void OnlineGameplayController::PlayMissingLastMove()
+{
+    const std::optional<Move> missing = Manager().MissingLastMove();
+    if (!missing)
+        return;
+    gameManager->pendingMove = *missing;
+    if (missing->Piece->Colour() == PlayerColor())
+        Manager().ExpectCaughtUp(*missing);
 }
 
 // The menu, resignation and deletion.

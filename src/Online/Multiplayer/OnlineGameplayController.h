@@ -57,6 +57,13 @@ private:
     void PlayArrivedMove();
     /// The player's waiting move, when the server already holds it: its answer was lost.
     bool CommitsWaitingMove();
+    /// The match names the side to move that the committed board does, after a move that the board lacks: the
+    /// player's own move, whose answer was lost, came back with the reply, in a stored game that has it.
+    bool IsBehindMatch() const;
+    /// The board set up again from the stored game, and its last move played.
+    void SetUpAgain();
+    /// The match's last move, when the board set up lacks it, is played as the board's first.
+    void PlayMissingLastMove();
     /// The board has caught up with the match, so that a result can be judged on it.
     bool IsSettled() const;
     /// The match's result as far as the board bears it out; an agreed draw is not on the board, and a resignation
@@ -80,4 +87,6 @@ private:
     bool isSending_ = false;
     /// The end of the match waits for the board to catch up before it is counted.
     bool completesWhenSettled_ = false;
+    /// The stored game that the board was last set up from, which setting it up again would not change.
+    std::string setUpFrom_;
 };
