@@ -5,22 +5,28 @@
 
 namespace {
 
+QString Started(ServerProcess& server)
+{
+    server.Start();
+    return server.Url().toString();
+}
+
+/// White makes a public match of that type with its first move, and Black finds it in the queue; Black to move.
+void MeetInQueue(OnlinePlayer& white, OnlinePlayer& black, const QString& typeButton, const QString& from,
+                 const QString& to)
+{
+    white.StartRandomMatch(typeButton);
+    white.Play(from, to);
+    black.StartRandomMatch(typeButton);
+    black.AwaitTurn();
+}
+
 /// Two players with accounts on a server of the test's own, each on the menu.
 class OnlineMatch : public testing::Test {
 protected:
-    static QString Started(ServerProcess& server)
-    {
-        server.Start();
-        return server.Url().toString();
-    }
-
-    /// White makes a public match of that type with its first move, and Black finds it in the queue; Black to move.
     void Meet(const QString& typeButton, const QString& from, const QString& to)
     {
-        white.StartRandomMatch(typeButton);
-        white.Play(from, to);
-        black.StartRandomMatch(typeButton);
-        black.AwaitTurn();
+        MeetInQueue(white, black, typeButton, from, to);
     }
 
     /// The first legal move of the side to move, as the board lists them.
@@ -41,6 +47,18 @@ protected:
     ServerProcess server;
     QString url = Started(server);
     OnlinePlayer white{url, "Annika", 0, true};
+    OnlinePlayer black{url, "Bertrand", 1, false};
+};
+
+/// The same, White reaching the server through a link that the test can cut; the two have met over e2 e4.
+class OnlineOutage : public testing::Test {
+protected:
+    void SetUp() override { MeetInQueue(white, black, "classicButton", "e2", "e4"); }
+
+    ServerProcess server;
+    QString url = Started(server);
+    FaultyLink cut{server.Url()};
+    OnlinePlayer white{cut.Url().toString(), "Annika", 0, true};
     OnlinePlayer black{url, "Bertrand", 1, false};
 };
 
@@ -251,18 +269,8 @@ TEST_F(OnlineMatch, FriendsFindEachOtherPlayAFriendlyMatchAndPartAgain)
     EXPECT_EQ(MatchIds(white.Read()), MatchIds(black.Read())) << "the friendly match stays on both sides";
 }
 
-TEST(OnlineOutage, TheOpenBoardAndTheOpenListCatchUpByThemselvesAfterAnOutage)
+TEST_F(OnlineOutage, TheOpenBoardAndTheOpenListCatchUpByThemselvesAfterAnOutage)
 {
-    ServerProcess server;
-    server.Start();
-    FaultyLink cut(server.Url());
-    OnlinePlayer white(cut.Url().toString(), "Annika", 0, true);
-    OnlinePlayer black(server.Url().toString(), "Bertrand", 1, false);
-    white.StartRandomMatch("classicButton");
-    white.Play("e2", "e4");
-    black.StartRandomMatch("classicButton");
-    black.AwaitTurn();
-
     // The board is open while White's link is down and Black moves.
     cut.Sever();
     black.Play("e7", "e5");
@@ -305,17 +313,8 @@ TEST_F(OnlineMatch, AResignationJustAfterTheServerCameBackReachesTheOtherSide)
     EXPECT_EQ(Only(black.Read()).state, GameMatch::State::Resign);
 }
 
-TEST(OnlineOutage, AResignationMadeOfflineReachesTheOtherSideOnceTheGameIsBack)
+TEST_F(OnlineOutage, AResignationMadeOfflineReachesTheOtherSideOnceTheGameIsBack)
 {
-    ServerProcess server;
-    server.Start();
-    FaultyLink cut(server.Url());
-    OnlinePlayer white(cut.Url().toString(), "Annika", 0, true);
-    OnlinePlayer black(server.Url().toString(), "Bertrand", 1, false);
-    white.StartRandomMatch("classicButton");
-    white.Play("e2", "e4");
-    black.StartRandomMatch("classicButton");
-    black.AwaitTurn();
     black.Play("e7", "e5");
     white.AwaitTurn();
 
