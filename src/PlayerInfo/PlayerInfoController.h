@@ -42,7 +42,11 @@ public:
     void SetUserAuthId(const QString& userAuthId) { store_->Set(info_.userAuthId, userAuthId); }
     void ResetUserAuthId() { SetUserAuthId({}); }
     QString GetUsername() const { return info_.name; }
-    void SetUsername(const QString& username) { store_->Set(info_.name, username); }
+    void SetUsername(const QString& username)
+    {
+        if (username != info_.name)
+            store_->Set(info_.name, username);
+    }
     /// Also raises OnChangeUsername, if the name is new.
     void UpdateUsername(const QString& username);
     int GetAvatarColor() const { return info_.avatarColor; }
@@ -168,7 +172,11 @@ public:
 
     int GetLevelId() const { return info_.levelId; }
     /// Only ever rises.
-    void SetLevelId(int levelId) { store_->Set(info_.levelId, std::max(levelId, info_.levelId)); }
+    void SetLevelId(int levelId)
+    {
+        if (levelId >= info_.levelId)
+            store_->Set(info_.levelId, levelId);
+    }
     bool HasLevelMoves(int level) const { return level >= 0 && level < std::ssize(matches_.levelMoves); }
     int GetLevelMoves(int level) const;
     void SetLevelMoves(int level, int moves) { KeepBestCount(matches_.levelMoves, level, moves); }

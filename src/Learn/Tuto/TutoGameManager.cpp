@@ -1,7 +1,7 @@
 #include "Learn/Tuto/TutoGameManager.h"
 
 #include "Foundation/Log.h"
-#include "PlayerInfo/PlayerInfoController.h"
+#include "PlayerInfo/Gameplay/GameMatch.h"
 
 #include <algorithm>
 
@@ -69,16 +69,7 @@ void TutoGameManager::StartFEN(const std::string& fen)
         Game::New();
     }
     TakeSides(true);
-    gameMatch = std::make_shared<GameMatch>(GameMatch{
-        .state = GameMatch::State::Joined,
-        .xmlGame = Game::GameBackup(),
-        .whiteInfo = PlayerInfoController::Controller->GetPlayerInfo(),
-        .blackInfo = PlayerInfo{.userAuthId = "3558", .name = "Tutorial"},
-        .currentColor = PlayerColourNames::White,
-        .currentPiece = PieceNames::Pawn,
-        .result = GameMatch::Result::None,
-        .type = GameMatch::Type::Classic,
-    });
+    gameMatch = GameMatch::Offline("Tutorial");
 }
 
 void TutoGameManager::SetupTutoSquares()
