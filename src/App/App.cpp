@@ -55,8 +55,6 @@ App::App(const Options& options, Host& host)
     : device_(options.dataFolder, host),
       cloud_(CloudOn(options.serverAddress.isEmpty() ? device_.App().serverAddress : options.serverAddress))
 {
-    if (options.scene && !Stage::HasTemplate(SceneInfo::Name(*options.scene)))
-        throw UsageError(SceneInfo::TypeName(*options.scene) + " is not part of the game yet.");
     GameController::SetSceneOnTop(options.scene);
     GameController::SetOnlineServices(&online_);
 

@@ -97,7 +97,10 @@ TEST_F(SceneControllerTest, AScreenThatLeavesIsOffTheStackAsSoonAsItAsks)
     scenes->LoadFirstScene(SceneType::Challenge);
     RunFor(100ms);
     scenes->LoadScene(SceneType::ChallengeLeaderboard, Open("ChallengeScene"));
-    RunFor(100ms);
+    // Asked for at once, so it is there in the next frame.
+    QCoreApplication::sendPostedEvents();
+    stage.Frames().Step();
+    EXPECT_TRUE(Open("ChallengeLeaderboardScene").holder);
     EXPECT_EQ(scenes->CurrentSceneName(), "ChallengeLeaderboardScene");
 
     QList<SceneType> leaving;

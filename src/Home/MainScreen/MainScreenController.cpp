@@ -131,6 +131,7 @@ void MainScreenController::Handle_ClickChallenge(ChallengeTimeType type)
     blackboard.levelOnline = ChallengeManager::GetChallengeLevelOnline(type);
     PlayerInfoController& profile = Profile();
     blackboard.challengeKey = (type == ChallengeTimeType::Daily ? profile.Daily() : profile.Weekly()).GetKey();
+    blackboard.isChallengeCompleted = ChallengeManager::GetChallengeMoves(type, blackboard.challengeKey) > 0;
     Leave(SceneType::Challenge);
 }
 

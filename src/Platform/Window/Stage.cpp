@@ -93,11 +93,6 @@ QQmlComponent* Stage::Template(const QString& name)
     return nullptr;
 }
 
-bool Stage::HasTemplate(const QString& name)
-{
-    return !TemplateFile(name).isEmpty();
-}
-
 QString Stage::TemplateFile(const QString& name)
 {
     for (QDirIterator files(":/qml/Krevelon", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {

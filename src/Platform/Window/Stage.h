@@ -29,8 +29,6 @@ public:
 
     /// The QML file of this name, from whichever layer has it; null, with a defect reported, if none does.
     QQmlComponent* Template(const QString& name);
-    /// Whether some layer has a QML file of this name.
-    static bool HasTemplate(const QString& name);
 
     FrameLoop& Frames() { return frames_; }
     CanvasScaler& Canvas() { return *canvas_; }

@@ -54,6 +54,8 @@ public:
     ChallengeTimeType challengeType = ChallengeTimeType::Daily;
     QString challengeKey;
     QDateTime challengeDate;
+    /// The challenge chosen on home already had a kept result.
+    bool isChallengeCompleted = false;
     QString currentFENString;
     std::optional<LevelOnline> levelOnline;
     NextType nextLevelType = NextType::SameLevel;

@@ -11,12 +11,15 @@ SceneController::SceneController(QQuickItem* parent) : Component(parent)
 
 void SceneController::LoadFirstScene(SceneType type)
 {
-    LoadScene(type, 0s);
+    LoadScene(type, Scene());
 }
 
 void SceneController::LoadScene(SceneType type, const Scene& /*fromScene*/)
 {
-    LoadScene(type, 0s);
+    LockInput();
+    Push(type);
+    // Asked for now; the scene comes in the next frame.
+    Scenes::Load(SceneInfo::Name(type));
 }
 
 void SceneController::LoadScene(SceneType type, Seconds delay)
