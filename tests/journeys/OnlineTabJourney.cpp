@@ -172,7 +172,7 @@ TEST_P(OnlineTabThemes, BelowTheLevelLockTheButtonShowsALockAndSaysWhere)
 {
     TestDevice device({.theme = GetParam(), .profile = WithMatches(2, {})});
     OpenOnlinePage(device);
-    const QString lockMessage = "Online play opens at level 3. Solve a few more puzzles to get there!";
+    const QString lockMessage = "Online play opens after level 3. Solve a few more puzzles to get there!";
     EXPECT_TRUE(device.IsVisible("lockImage"));
     EXPECT_EQ(device.Text("newGameButton"), QString()) << "the lock in the title's place";
     EXPECT_EQ(device.Text("multiPage/emptyCase"), lockMessage);
@@ -225,7 +225,7 @@ TEST(OnlineTab, TheInfoButtonTellsTheHoursForAMoveAndAnEmptyListSaysHowToStart)
     device.Advance(600ms);
     EXPECT_FALSE(device.IsVisible("multiPage/emptyCase"));
     device.Tap("infoButton");
-    device.WaitForText("Each player has 24 hours for every move. Whoever waits longer loses the match.");
+    device.WaitForText("Each player has 24 hours for every move. A match that waits longer ends with no winner.");
     Dismiss(device);
 }
 
@@ -273,7 +273,7 @@ TEST(OnlineTab, TheOlderMenuOpensFromTheCommandLineWithBothListsAndGoesBack)
         device.Advance(600ms);
         EXPECT_TRUE(device.IsVisible("completedMatches/m-done-new"));
         device.Tap("infoButton");
-        device.WaitForText("Each player has 24 hours for every move. Whoever waits longer loses the match.");
+        device.WaitForText("Each player has 24 hours for every move. A match that waits longer ends with no winner.");
         device.Screenshot(QString("online-menu-info-%1").arg(theme));
         device.Tap("alertPanel/okSingleButton");
         device.Advance(600ms);
