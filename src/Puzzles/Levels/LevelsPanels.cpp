@@ -32,8 +32,7 @@ void LevelsTopPanel::SetLevel(int level)
 void LevelsTopPanel::SetBestMoves(int moves)
 {
     if (bestMovesLabel)
-        bestMovesLabel->SetText(moves == 0 ? QStringLiteral("-")
-                                           : Format("{0}: {1}", Localized("levels_moves"), moves));
+        bestMovesLabel->SetText(Format("{0}: {1}", Localized("levels_moves"), CountOrDash(moves)));
 }
 
 void LevelsTopPanel::SetYourMoves(int moves)
