@@ -253,7 +253,10 @@ void WalkTheCourse(TestDevice& device, Camera& camera)
     device.WaitUntilBoardAtRest();
     camera.Shoot("course");
     Move(device, "e4", "e5");
-    device.Advance(1500ms);
+    // The queen's step, once its bar has come back.
+    device.WaitUntil("the next step", [&] {
+        return device.Board().position.startsWith("7k/8/8/8/4Q3/8/8/K7") && device.CanTap("skipButton");
+    });
     camera.Shoot("course-step");
     device.Restart();
     AwaitMenu(device);
@@ -443,9 +446,9 @@ const Walk kWalks[] = {
 
 // Contact sheets
 
-constexpr int kThumbHeight = 480;
+constexpr int kThumbHeight = 400;
 constexpr int kGap = 12;
-constexpr int kPairsPerRow = 4;
+constexpr int kPairsPerRow = 6;
 
 /// Every screen of a shape and language, the dark one beside the light one, in the order of their names.
 QImage ContactSheet(const Shape& shape, const QString& language)
