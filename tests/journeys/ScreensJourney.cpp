@@ -39,11 +39,9 @@ std::span<const Shape> Shapes()
     return WantsAll() ? std::span(kShapes) : std::span(kShapes).first(1);
 }
 
-std::vector<Language> Languages()
+bool IsWanted(const Language& language)
 {
-    if (WantsAll())
-        return {std::begin(kLanguages), std::end(kLanguages)};
-    return {kLanguages[2], kLanguages[4]};
+    return WantsAll() || language.code == QString("fr") || language.code == QString("pt");
 }
 
 constexpr int kThemes[] = {0, 1};
@@ -535,6 +533,9 @@ protected:
 
 TEST_P(Screens, EveryScreenInBothThemesAtEachShape)
 {
+    // Listed always, so that the variable needs no new discovery of the tests.
+    if (!IsWanted(language()))
+        GTEST_SKIP() << "KREVELON_ALL_SCREENS asks for every language";
     if (walk().isOnline) {
         server.emplace();
         server->Start();
@@ -552,8 +553,7 @@ TEST_P(Screens, EveryScreenInBothThemesAtEachShape)
     MakeContactSheets(language().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Screens,
-                         testing::Combine(testing::ValuesIn(Languages()), testing::ValuesIn(kWalks)),
+INSTANTIATE_TEST_SUITE_P(Languages, Screens, testing::Combine(testing::ValuesIn(kLanguages), testing::ValuesIn(kWalks)),
                          [](const testing::TestParamInfo<std::tuple<Language, Walk>>& info) {
                              return std::string(std::get<0>(info.param).code) + "_" + std::get<1>(info.param).name;
                          });
