@@ -45,8 +45,9 @@ bool IsWanted(const Language& language)
 }
 
 constexpr int kThemes[] = {0, 1};
-/// As long as a name may be, in the widest letter.
+/// As long as a name may be, in the widest letters: the light theme's player, and another to be found.
 constexpr auto kLongName = "WWWWWWWWWWWWWWWWWW";
+constexpr auto kOtherLongName = "MMMMMMMMMMMMMMMMMM";
 // White mates at once with Qb8.
 constexpr auto kMateInOne = "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1";
 
@@ -152,7 +153,7 @@ void WalkTheMenu(TestDevice& device, Camera& camera)
     OpenTab(device, "friendsTab");
     camera.Shoot("menu-friends");
     device.Tap("searchField");
-    device.Type("WWWW");
+    device.Type("MMMM");
     device.PressKey(Qt::Key_Return);
     device.WaitFor("resultsList/row");
     camera.Shoot("menu-friends-search");
@@ -517,7 +518,7 @@ protected:
     /// Another player in the directory, to be found by a search.
     void AddAnotherPlayer()
     {
-        TestDevice other(Setup(0, kLongName));
+        TestDevice other(Setup(0, kOtherLongName));
         AwaitAccount(other);
         SubmitName(other);
     }
@@ -543,7 +544,7 @@ TEST_P(Screens, EveryScreenInBothThemesAtEachShape)
     }
     for (const int theme : kThemes) {
         // A name of its own, which the server holds to be unique.
-        TestDevice device(Setup(theme, theme == 0 ? "Zoë" : "Élodie"));
+        TestDevice device(Setup(theme, theme == 0 ? "Zoë" : kLongName));
         if (walk().isOnline)
             AwaitAccount(device);
         AwaitMenu(device);
