@@ -63,7 +63,6 @@ void OnlineMenuController::Setup(const QColor& bkgColor, const QColor& primColor
     newGameBtnText->Setup(primColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
     infoBtnText->Setup(primColor, bkgColor);    // NOLINT(readability-suspicious-call-argument)
     loadingText->SetColor(textColor);
-    titleLabel->SetColor(textColor);
 }
 
 void OnlineMenuController::ShowActiveTable()

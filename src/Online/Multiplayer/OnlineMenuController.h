@@ -63,7 +63,6 @@ public:
     SCENE_REF(LoadingPanel, loadingPanel);
     SCENE_REF(Animator, animator);
     SCENE_REF(Label, loadingText);
-    SCENE_REF(Label, titleLabel);
     /// The screen's own background, which the scenes below must not show through.
     SCENE_REF(Picture, bkgImage);
 

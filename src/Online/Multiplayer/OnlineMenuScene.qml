@@ -26,7 +26,6 @@ OnlineMenuController {
     switcherButton: switcher
     loadingPanel: loading
     loadingText: searching
-    titleLabel: title
 
     component CellColumn: Column { leftPadding: Sizes.margin; spacing: Sizes.gap / 2 }
 
@@ -55,7 +54,6 @@ OnlineMenuController {
                     onClicked: menu.SelectBack()
                 }
                 LocalizedText {
-                    id: title
                     anchors { left: back.right; right: parent.right; leftMargin: Sizes.gap; verticalCenter: parent.verticalCenter }
                     height: 96
                     fontSize: Sizes.title
