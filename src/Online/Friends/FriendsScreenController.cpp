@@ -9,6 +9,7 @@
 #include "Shell/Art/RankImageManager.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 #include "Shell/Utils/Zel_Utils.h"
 
 namespace {
@@ -207,7 +208,7 @@ void FriendsScreenController::SetupColors(const Theme& theme)
     searchButton->Setup(theme.playerColor, theme.squareLightColor);
     resultsBkgImage->SetColor(theme.squareLightColor);
     resultsTitlePanel->SetColor(theme.playerColor);
-    resultsTitleLabel->SetColor(theme.squareLightColor);
+    resultsTitleLabel->SetColor(ReadableOn(theme.playerColor, theme.squareLightColor));
     closeResultsButton->Setup(theme.squareLightColor, theme.textColor);
     inviteButton->Setup(theme.playerColor, theme.squareLightColor);
     localButton->Setup(theme.playerColor, theme.squareLightColor);

@@ -5,6 +5,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 #include "Shell/Utils/Zel_Utils.h"
 
 namespace {
@@ -81,8 +82,9 @@ void MultiplayerScreenController::SetupColors(const Theme& theme)
     titleSeparator->SetColor(theme.playerColor);
     buttonBkg->SetColor(theme.playerColor);
     topBkgImage->SetColor(theme.squareLightColor);
-    buttonLabel->SetColor(theme.squareLightColor);
-    lockImage->SetColor(theme.squareLightColor);
+    // The pale accents of some themes can't carry a pale label.
+    buttonLabel->SetColor(ReadableOn(theme.playerColor, theme.squareLightColor));
+    lockImage->SetColor(ReadableOn(theme.playerColor, theme.squareLightColor));
     infoButton->Setup(theme.squareLightColor, theme.playerColor);
     switcherButton->Setup(theme.squareDarkColor, theme.playerColor, theme.squareLightColor);
     cells_.Paint(theme);

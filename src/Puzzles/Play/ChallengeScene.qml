@@ -45,7 +45,10 @@ ChallengeStartController {
         }
         Picture {
             id: frame
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            // In the middle, unless the row of buttons under it would then reach the bottom's.
+            y: Math.min((parent.height - height) / 2,
+                        play.y - 3 * Sizes.gap - Sizes.buttonHeight - switcher.height - height)
             width: 1080
             height: 1000
 
