@@ -97,7 +97,10 @@ private:
                 std::cout << "  " << mover.player.name.toStdString() << " accepts the draw" << std::endl;
                 break;
             }
-            if (!PlayRandomMove(mover, offersDraw))
+            const Turn turn = PlayRandomMove(mover, offersDraw);
+            if (turn == Turn::MovedOn)
+                --ply; // a write that a kill had left under way landed meanwhile: the turn is looked for again
+            if (turn == Turn::GameOver)
                 break; // the board ended the game as a draw
         }
         outcomes_.push_back({id_, Settle(white_), Settle(black_)});
@@ -137,6 +140,7 @@ private:
                 if (position.isEmpty() || position != Settled(black_))
                     return false;
                 mover = position.section(' ', 1, 1) == "w" ? &white_ : &black_;
+                settled_ = position;
                 return true;
             });
         } catch (const std::exception&) {
@@ -204,8 +208,10 @@ private:
             }
     }
 
-    /// False when the pieces are locked: the game is over.
-    bool PlayRandomMove(Side& mover, bool offersDraw)
+    enum class Turn { Played, GameOver, MovedOn };
+
+    /// GameOver when the pieces are locked; MovedOn when the board is no longer where both sides had settled.
+    Turn PlayRandomMove(Side& mover, bool offersDraw)
     {
         const QStringList move = RandomMove(mover);
         TestDevice& device = mover.player.device;
@@ -216,10 +222,14 @@ private:
         device.Tap(move.value(0));
         if (device.SelectedTargets().isEmpty()) {
             if (device.IsVisible("result"))
-                return false;
+                return Turn::GameOver;
+            if (device.Board().position != settled_) {
+                std::cout << "  the board moved on from " << settled_.toStdString() << std::endl;
+                return Turn::MovedOn;
+            }
             ADD_FAILURE() << mover.player.name.toStdString() << " can't move " << move.join(' ').toStdString() << " on "
                           << device.Board().position.toStdString();
-            return false;
+            return Turn::GameOver;
         }
         device.Tap(move.value(1));
         device.WaitFor("submitButton");
@@ -230,7 +240,7 @@ private:
         else
             Submit(mover);
         std::cout << std::endl;
-        return true;
+        return Turn::Played;
     }
 
     static void Submit(Side& side)
@@ -393,6 +403,8 @@ private:
     int whiteStart_ = white_.player.Read().levelXP;
     int blackStart_ = black_.player.Read().levelXP;
     QString id_;
+    /// The position on which both sides last came to rest.
+    QString settled_;
     QStringList ids_;
     std::vector<Outcome> outcomes_;
     int injected_ = 0;

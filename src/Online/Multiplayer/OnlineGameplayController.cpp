@@ -103,6 +103,10 @@ void OnlineGameplayController::NoteCommitted()
 {
     committedMoves_ = Game::MoveHistory.Count();
     committedToMove_ = Game::PlayerToPlay().Colour;
+    Log::Debug(QString("Committed %1 moves of match %2, whose last is %3")
+                   .arg(committedMoves_)
+                   .arg(Match().matchId, Match().currentMove)
+                   .toStdString());
 }
 
 void OnlineGameplayController::ManageLock()
@@ -308,6 +312,9 @@ void OnlineGameplayController::Handle_GameDidFinishMove(const Move& move, const 
 
 void OnlineGameplayController::Handle_DidUpdateGameMatch(const GameMatchPtr& gameMatch)
 {
+    // Listening starts as the screen is enabled, a frame before its set-up, which reads the stored match as it is then.
+    if (!gameManager->gameMatch)
+        return;
     const PlayerInfo* enemy = Match().GetEnemyInfo(OwnId());
     enemyTopPanel->SetName(enemy && !enemy->name.isEmpty() ? enemy->name : Localized("default_opponent"));
     if (!gameMatch)
@@ -343,9 +350,21 @@ void OnlineGameplayController::PlayArrivedMove()
     const GameMatch& match = Match();
     // Only a move that the committed board lacks: the match says its side moved, which is to move there. Mostly the
     // opponent's; the player's own when its write landed and its answer was lost.
-    if (isSending_ || (match.currentColor == committedToMove_ && !IsBehindMatch()) || gameManager->pendingMove ||
-        gameManager->AwaitsLastMove() || !GameManager::IsGameFree() || gameManager->HasStopped())
+    // Until the board has shown its start, a move played now would be taken for the last move, to take back and
+    // show again; the replay plays what arrived meanwhile.
+    if (isSending_ || (match.currentColor == committedToMove_ && !IsBehindMatch()) || gameManager->isStartMove ||
+        gameManager->pendingMove || gameManager->AwaitsLastMove() || !GameManager::IsGameFree() ||
+        gameManager->HasStopped()) {
+        Log::Debug(QString("Nothing arrived to play on %1 moves (sending %2, pending %3, awaiting %4, free %5): %6")
+                       .arg(committedMoves_)
+                       .arg(isSending_)
+                       .arg(gameManager->pendingMove.has_value())
+                       .arg(gameManager->AwaitsLastMove())
+                       .arg(GameManager::IsGameFree() && !gameManager->isStartMove)
+                       .arg(match.currentMove)
+                       .toStdString());
         return;
+    }
     if (IsBehindMatch())
         return SetUpAgain();
     if (CommitsWaitingMove())
@@ -378,8 +397,8 @@ bool OnlineGameplayController::IsBehindMatch() const
 {
     const GameMatch& match = Match();
     if (match.currentColor != committedToMove_ || match.currentMove.isEmpty() || match.xmlGame == setUpFrom_ ||
-        committedMoves_ == 0 || committedMoves_ > Game::MoveHistory.Count() || gameManager->pendingMove ||
-        gameManager->AwaitsLastMove() || isAnalyzing || isHistorying)
+        committedMoves_ == 0 || committedMoves_ > Game::MoveHistory.Count() || gameManager->isStartMove ||
+        gameManager->pendingMove || gameManager->AwaitsLastMove() || isAnalyzing || isHistorying)
         return false;
     return GameMatch::StringFromMove(Game::MoveHistory.Item(committedMoves_ - 1), MovePack::kNoMessage) !=
            match.currentMove.section(' ', 0, 1);
@@ -596,6 +615,8 @@ void OnlineGameplayController::ManageXP(int xp) const
 
 void OnlineGameplayController::Handle_DidSaveUserToken(const QString& userToken)
 {
+    if (!gameManager->gameMatch)
+        return;
     GameMatch& match = Match();
     if (IsPlayerWhite())
         match.whiteInfo.userToken = userToken;
