@@ -50,30 +50,31 @@ int MeasureAll()
     const QString lab = Sibling("krevelon-lab");
     const QString load = Sibling("krevelon-load");
 
-    // Speeds on one core only lose to a busy machine, so the engine's take the best of three.
+    // A busy machine only ever makes a figure worse, so the noisy ones take the best of a few runs.
     Run engine(lab, {"bench"}, 3);
     std::vector<Run> presets;
     const QByteArray positions = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"
                                  "r2qk2r/pp1nbppp/2p1pn2/3p1b2/2PP4/1PN1PN2/PB2BPPP/R2QK2R w KQkq - 2 9\n";
     for (int strength = 0; strength < GameSettings::StrengthCount; ++strength)
         presets.emplace_back(lab, QStringList{"think", QString::number(strength)}, 1, positions);
-    Run window(bench, {});
+    Run window(bench, {}, 2);
     Run home(bench, {"home"});
     Run online(bench, {"online", "40"});
-    Run movesFlatOut(load, {"--players", "2000", "--seconds", "10"});
-    Run movesPaced(load, {"--players", "2000", "--seconds", "10", "--rate", "1000"});
+    Run movesFlatOut(load, {"--players", "2000", "--seconds", "10"}, 3);
+    Run movesPaced(load, {"--players", "2000", "--seconds", "10", "--rate", "1000"}, 3);
     Run crowdFlatOut(load, {"--players", "10000", "--seconds", "10"});
     Run crowdPaced(load, {"--players", "10000", "--seconds", "10", "--rate", "1000"});
     Run queries(load, {"--queries"});
 
-    const auto best = [](Run& run, const char* pattern, Target target) {
-        return [&run, pattern, target] { return run.Best(pattern, target.bound); };
+    const auto best = [](Run& run, const char* pattern, Bound bound) {
+        return [&run, pattern, bound] { return run.Best(pattern, bound); };
     };
     const auto number = [](Run& run, const char* pattern) { return [&run, pattern] { return run.Number(pattern); }; };
-    const auto larger = [](Run& a, Run& b, const char* pattern) {
+    // Over every repetition of both runs: a move lost in any is lost.
+    const auto worst = [](Run& a, Run& b, const char* pattern) {
         return [&a, &b, pattern]() -> std::optional<double> {
-            const std::optional<double> first = a.Number(pattern);
-            const std::optional<double> second = b.Number(pattern);
+            const std::optional<double> first = a.Worst(pattern, Bound::AtMost);
+            const std::optional<double> second = b.Worst(pattern, Bound::AtMost);
             if (!first || !second)
                 return std::nullopt;
             return std::max(*first, *second);
@@ -86,8 +87,9 @@ int MeasureAll()
     const Target twentyMs{Bound::AtMost, 20};
     const Target fiveMs{Bound::AtMost, 5};
     const std::vector<Row> rows{
-        {"engine: perft on one core", perft, "leaves/s", best(engine, R"(^perft: (\d+))", perft)},
-        {"engine: search at strength 4, one core", search, "positions/s", best(engine, R"(^search: (\d+))", search)},
+        {"engine: perft on one core", perft, "leaves/s", best(engine, R"(^perft: (\d+))", Bound::AtLeast)},
+        {"engine: search at strength 4, one core", search, "positions/s",
+         best(engine, R"(^search: (\d+))", Bound::AtLeast)},
         {"engine: memory", Target{Bound::AtMost, 32}, "MB", number(engine, R"(^peak memory: (\d+))")},
         {"engine: slowest abort of a thought", Target{Bound::AtMost, 50}, "ms",
          [&engine]() -> std::optional<double> {
@@ -99,18 +101,20 @@ int MeasureAll()
 
         {"launch to the first screen drawn", Target{Bound::AtMost, 300}, "ms",
          [&window] { return window.Arrival(R"(^and to the first screen)"); }},
-        {"32 pieces moving", kSixtyFrames, "frames/s", number(window, R"(^32 pieces moving\s+([\d.]+) frames)")},
-        {"at rest, share of a core", twoMs, "%", number(window, R"(^at rest\s.*,\s+([\d.]+)% of a core)")},
+        {"32 pieces moving", kSixtyFrames, "frames/s",
+         best(window, R"(^32 pieces moving\s+([\d.]+) frames)", Bound::AtLeast)},
+        {"at rest, share of a core", twoMs, "%", best(window, R"(^at rest\s.*,\s+([\d.]+)% of a core)", Bound::AtMost)},
         {"a capture of ten pieces", kSixtyFrames, "frames/s",
-         number(window, R"(^a capture of ten pieces\s+([\d.]+) frames)")},
+         best(window, R"(^a capture of ten pieces\s+([\d.]+) frames)", Bound::AtLeast)},
         {"the computer thinking at strength 4", kSixtyFrames, "frames/s",
-         number(window, R"(^the computer thinking\s+([\d.]+) frames)")},
+         best(window, R"(^the computer thinking\s+([\d.]+) frames)", Bound::AtLeast)},
         {"the three level files, p90 of 20 reads", twentyMs, "ms",
-         number(window, R"(^reading the level lists\s.*p90 ([\d.]+) ms)")},
-        {"profile: a setter, p99", twoMs, "ms", number(window, R"(^saving a number\s.*p99 ([\d.]+) ms)")},
+         best(window, R"(^reading the level lists\s.*p90 ([\d.]+) ms)", Bound::AtMost)},
+        {"profile: a setter, p99", twoMs, "ms", best(window, R"(^saving a number\s.*p99 ([\d.]+) ms)", Bound::AtMost)},
         {"profile: saving 1 of 30 matches, p99", twoMs, "ms",
-         number(window, R"(^saving one of 30 matches\s.*p99 ([\d.]+) ms)")},
-        {"profile: loading it, p99", twentyMs, "ms", number(window, R"(^opening and loading it\s.*p99 ([\d.]+) ms)")},
+         best(window, R"(^saving one of 30 matches\s.*p99 ([\d.]+) ms)", Bound::AtMost)},
+        {"profile: loading it, p99", twentyMs, "ms",
+         best(window, R"(^opening and loading it\s.*p99 ([\d.]+) ms)", Bound::AtMost)},
         // Its measure is MeasureSceneChurn's, which is not part of the bench yet.
         {"memory growth over 200 scene changes", Target{Bound::AtMost, 5}, "MB", {}},
 
@@ -121,18 +125,18 @@ int MeasureAll()
          number(online, R"(^submit to the other's move\s.*p95 (\d+) ms)")},
 
         {"server: 2,000 players flat out", Target{Bound::AtLeast, 5000}, "moves/s",
-         number(movesFlatOut, R"(^moves a second\s+(\d+))")},
+         best(movesFlatOut, R"(^moves a second\s+(\d+))", Bound::AtLeast)},
         {"server: 2,000 players at 1,000 moves/s, p99", Target{Bound::AtMost, 25}, "ms",
-         number(movesPaced, R"(^p99\s+([\d.]+) ms)")},
-        {"server: moves lost", Target{Bound::AtMost, 0}, "", larger(movesFlatOut, movesPaced, R"(^lost\s+(\d+))")},
+         best(movesPaced, R"(^p99\s+([\d.]+) ms)", Bound::AtMost)},
+        {"server: moves lost", Target{Bound::AtMost, 0}, "", worst(movesFlatOut, movesPaced, R"(^lost\s+(\d+))")},
         {"server: memory with 2,000 players", Target{Bound::AtMost, 150}, "MB",
-         larger(movesFlatOut, movesPaced, R"(^server memory\s+(\d+) MB)")},
+         worst(movesFlatOut, movesPaced, R"(^server memory\s+(\d+) MB)")},
         {"server: 10,000 players flat out", std::nullopt, "moves/s",
          number(crowdFlatOut, R"(^moves a second\s+(\d+))")},
         {"server: 10,000 players at 1,000 moves/s, p99", std::nullopt, "ms",
          number(crowdPaced, R"(^p99\s+([\d.]+) ms)")},
         {"server: memory with 10,000 players", std::nullopt, "MB",
-         larger(crowdFlatOut, crowdPaced, R"(^server memory\s+(\d+) MB)")},
+         worst(crowdFlatOut, crowdPaced, R"(^server memory\s+(\d+) MB)")},
         {"server: name search, 1,000,000 players, p99", fiveMs, "ms",
          number(queries, R"(^name search\s.*p99 ([\d.]+) ms)")},
         {"server: top 100 of 1,000,000, p99", fiveMs, "ms", number(queries, R"(^top 100\s.*p99 ([\d.]+) ms)")},

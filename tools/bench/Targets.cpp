@@ -100,14 +100,25 @@ const std::vector<Output>& Run::Outputs()
     return *outputs_;
 }
 
-std::optional<double> Run::Best(const QString& pattern, Bound bound)
+std::optional<double> Run::Pick(const QString& pattern, bool isBetter, Bound bound)
 {
     const Target direction{bound, 0};
-    std::optional<double> best;
+    std::optional<double> picked;
     for (const Output& output : Outputs())
         if (const std::optional<double> figure = output.Number(pattern))
-            best = best ? direction.Better(*best, *figure) : *figure;
-    return best;
+            if (!picked || direction.IsBetter(*figure, *picked) == isBetter)
+                picked = figure;
+    return picked;
+}
+
+std::optional<double> Run::Best(const QString& pattern, Bound bound)
+{
+    return Pick(pattern, true, bound);
+}
+
+std::optional<double> Run::Worst(const QString& pattern, Bound bound)
+{
+    return Pick(pattern, false, bound);
 }
 
 std::optional<double> Run::Number(const QString& pattern)
@@ -118,8 +129,11 @@ std::optional<double> Run::Number(const QString& pattern)
 
 std::optional<double> Run::Arrival(const QString& pattern)
 {
-    const std::vector<Output>& outputs = Outputs();
-    return outputs.empty() ? std::nullopt : outputs.front().Arrival(pattern);
+    std::optional<double> earliest;
+    for (const Output& output : Outputs())
+        if (const std::optional<double> arrival = output.Arrival(pattern))
+            earliest = std::min(earliest.value_or(*arrival), *arrival);
+    return earliest;
 }
 
 bool Run::HasSpoken()

@@ -42,8 +42,6 @@ struct Target {
     double limit;
 
     bool IsMetBy(double figure) const { return bound == Bound::AtMost ? figure <= limit : figure >= limit; }
-    /// The better of two figures.
-    double Better(double a, double b) const { return IsBetter(a, b) ? a : b; }
     bool IsBetter(double a, double b) const { return bound == Bound::AtMost ? a < b : a > b; }
 };
 
@@ -55,8 +53,11 @@ public:
     const std::vector<Output>& Outputs();
     /// The best figure of `pattern` over the repetitions: a busy machine only ever makes a figure worse.
     std::optional<double> Best(const QString& pattern, Bound bound);
-    /// The figure of `pattern`, and when its line came, in the first repetition.
+    /// The worst, for a figure that any repetition may spoil, such as a move lost.
+    std::optional<double> Worst(const QString& pattern, Bound bound);
+    /// The figure of `pattern` in the first repetition.
     std::optional<double> Number(const QString& pattern);
+    /// The earliest that a line matching `pattern` came in any repetition.
     std::optional<double> Arrival(const QString& pattern);
     /// Whether the first repetition said something, and something that matches `pattern`.
     bool HasSpoken();
@@ -67,6 +68,8 @@ private:
     QStringList arguments_;
     int repetitions_;
     QByteArray input_;
+    std::optional<double> Pick(const QString& pattern, bool isBetter, Bound bound);
+
     std::optional<std::vector<Output>> outputs_;
 };
 
