@@ -64,7 +64,8 @@ int MeasureAll()
     Run movesPaced(load, {"--players", "2000", "--seconds", "10", "--rate", "1000"}, 3);
     Run crowdFlatOut(load, {"--players", "10000", "--seconds", "10"});
     Run crowdPaced(load, {"--players", "10000", "--seconds", "10", "--rate", "1000"});
-    Run queries(load, {"--queries"});
+    // The first run fills a million players, once, which takes a while on its own.
+    Run queries(load, {"--queries"}, 1, {}, std::chrono::minutes(40));
 
     const auto best = [](Run& run, const char* pattern, Bound bound) {
         return [&run, pattern, bound] { return run.Best(pattern, bound); };
@@ -103,7 +104,8 @@ int MeasureAll()
          [&window] { return window.Arrival(R"(^and to the first screen)"); }},
         {"32 pieces moving", kSixtyFrames, "frames/s",
          best(window, R"(^32 pieces moving\s+([\d.]+) frames)", Bound::AtLeast)},
-        {"at rest, share of a core", twoMs, "%", best(window, R"(^at rest\s.*,\s+([\d.]+)% of a core)", Bound::AtMost)},
+        {"at rest, share of a core", Target{Bound::AtMost, 2}, "%",
+         best(window, R"(^at rest\s.*,\s+([\d.]+)% of a core)", Bound::AtMost)},
         {"a capture of ten pieces", kSixtyFrames, "frames/s",
          best(window, R"(^a capture of ten pieces\s+([\d.]+) frames)", Bound::AtLeast)},
         {"the computer thinking at strength 4", kSixtyFrames, "frames/s",

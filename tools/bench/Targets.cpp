@@ -79,21 +79,20 @@ Output RunProgram(const QString& program, const QStringList& arguments, const QB
     return output;
 }
 
-Run::Run(QString program, QStringList arguments, int repetitions, QByteArray input)
+Run::Run(QString program, QStringList arguments, int repetitions, QByteArray input, std::chrono::seconds limit)
     : program_(std::move(program)), arguments_(std::move(arguments)), repetitions_(repetitions),
-      input_(std::move(input))
+      input_(std::move(input)), limit_(limit)
 {}
 
 const std::vector<Output>& Run::Outputs()
 {
     if (outputs_)
         return *outputs_;
-    constexpr auto kLimit = std::chrono::minutes(5);
     outputs_.emplace();
     for (int repetition = 1; repetition <= repetitions_; ++repetition) {
         std::fprintf(stderr, "  %s %s%s\n", qPrintable(program_.section('/', -1)), qPrintable(arguments_.join(' ')),
                      repetitions_ > 1 ? qPrintable(QString(" (%1 of %2)").arg(repetition).arg(repetitions_)) : "");
-        outputs_->push_back(RunProgram(program_, arguments_, input_, kLimit));
+        outputs_->push_back(RunProgram(program_, arguments_, input_, limit_));
         if (!outputs_->back().succeeded)
             std::fprintf(stderr, "  it failed:\n%s\n", qPrintable(outputs_->back().errors.right(2000)));
     }

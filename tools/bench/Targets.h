@@ -48,7 +48,8 @@ struct Target {
 /// One program run, repeated where noise needs it, and run only when a row first asks for it.
 class Run {
 public:
-    Run(QString program, QStringList arguments, int repetitions = 1, QByteArray input = {});
+    Run(QString program, QStringList arguments, int repetitions = 1, QByteArray input = {},
+        std::chrono::seconds limit = std::chrono::minutes(5));
 
     const std::vector<Output>& Outputs();
     /// The best figure of `pattern` over the repetitions: a busy machine only ever makes a figure worse.
@@ -68,6 +69,7 @@ private:
     QStringList arguments_;
     int repetitions_;
     QByteArray input_;
+    std::chrono::seconds limit_;
     std::optional<double> Pick(const QString& pattern, bool isBetter, Bound bound);
 
     std::optional<std::vector<Output>> outputs_;
