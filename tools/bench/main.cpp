@@ -4,6 +4,7 @@
 #include "BenchCapture.h"
 #include "ChessCore/Board.h"
 #include "ChessCore/Game.h"
+#include "Foundation/PeakMemory.h"
 #include "HomeBench.h"
 #include "Match/Gameplay/GameManager.h"
 #include "Match/Gameplay/GameplayController.h"
@@ -21,7 +22,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace {
 
@@ -169,9 +169,7 @@ void MeasureBoard(Stage& window)
     board->FadeScreen();
     MeasureFrames("and the whole screen fading", window);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-28s %ld MB\n", "peak memory", usage.ru_maxrss / 1024);
+    std::printf("%-28s %ld MB\n", "peak memory", PeakMegabytes());
 }
 
 } // namespace
