@@ -4,14 +4,24 @@
 #include "Targets.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
+#include <thread>
 
 namespace Bench {
 namespace {
 
 /// A clock that runs at 60 frames a second misses at most one in sixty of them.
 constexpr Target kSixtyFrames{Bound::AtLeast, 59};
+
+/// The figures mean little without what else the machine was doing.
+QString MachineLoad()
+{
+    QFile averages("/proc/loadavg");
+    const QString load = averages.open(QIODevice::ReadOnly) ? QString(averages.readLine()).section(' ', 0, 0) : "?";
+    return QString("load average %1 on %2 cores").arg(load).arg(std::thread::hardware_concurrency());
+}
 
 QString Sibling(const char* name)
 {
@@ -46,6 +56,7 @@ std::optional<double> WorstOvershoot(std::vector<Run>& presets)
 
 int MeasureAll()
 {
+    const QString loadBefore = MachineLoad();
     const QString bench = QCoreApplication::applicationFilePath();
     const QString lab = Sibling("krevelon-lab");
     const QString load = Sibling("krevelon-load");
@@ -153,6 +164,7 @@ int MeasureAll()
     std::vector<Result> results;
     for (const Row& row : rows)
         results.push_back(Judge(row));
+    std::printf("Measured with a %s at the start, %s at the end.\n", qPrintable(loadBefore), qPrintable(MachineLoad()));
     std::fputs(qPrintable(Table(results)), stdout);
     return AreAllMet(results) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -90,7 +90,8 @@ const std::vector<Output>& Run::Outputs()
         return *outputs_;
     outputs_.emplace();
     for (int repetition = 1; repetition <= repetitions_; ++repetition) {
-        std::fprintf(stderr, "  %s %s%s\n", qPrintable(program_.section('/', -1)), qPrintable(arguments_.join(' ')),
+        const QString command = QStringList(program_.section('/', -1) + arguments_).join(' ');
+        std::fprintf(stderr, "  %s%s\n", qPrintable(command),
                      repetitions_ > 1 ? qPrintable(QString(" (%1 of %2)").arg(repetition).arg(repetitions_)) : "");
         outputs_->push_back(RunProgram(program_, arguments_, input_, limit_));
         if (!outputs_->back().succeeded)
