@@ -5,12 +5,48 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <unistd.h>
 
 namespace Bench {
+namespace {
+
+/// The group of the program that runs now, which an interrupt of the bench ends too.
+std::atomic<pid_t> runningGroup = 0;
+
+void PassOn(int signal)
+{
+    if (const pid_t group = runningGroup)
+        ::kill(-group, signal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// The program, and what it starts, in a group of its own: it ends with the bench when the bench is interrupted or
+/// it overstays.
+class Group {
+public:
+    explicit Group(const QProcess& process)
+    {
+        static std::once_flag passing;
+        std::call_once(passing, [] {
+            std::signal(SIGINT, PassOn);
+            std::signal(SIGTERM, PassOn);
+        });
+        runningGroup = static_cast<pid_t>(process.processId());
+    }
+    ~Group() { runningGroup = 0; }
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    static void Kill() { ::kill(-runningGroup, SIGKILL); }
+};
+
+} // namespace
 
 std::optional<double> Output::Number(const QString& pattern) const
 {
@@ -41,13 +77,13 @@ Output RunProgram(const QString& program, const QStringList& arguments, const QB
     QProcess process;
     QElapsedTimer clock;
     clock.start();
-    // A group of its own, so that what it starts (a server, the players) ends with it when it overstays.
     process.setChildProcessModifier([] { setpgid(0, 0); });
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         output.errors = process.errorString();
         return output;
     }
+    const Group group(process);
     process.write(input);
     process.closeWriteChannel();
     const auto takeLines = [&] {
@@ -65,7 +101,7 @@ Output RunProgram(const QString& program, const QStringList& arguments, const QB
     }
     const bool isOverTime = process.state() != QProcess::NotRunning;
     if (isOverTime) {
-        ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+        Group::Kill();
         process.waitForFinished();
     }
     takeLines();
@@ -90,7 +126,7 @@ const std::vector<Output>& Run::Outputs()
         return *outputs_;
     outputs_.emplace();
     for (int repetition = 1; repetition <= repetitions_; ++repetition) {
-        const QString command = QStringList(program_.section('/', -1) + arguments_).join(' ');
+        const QString command = (QStringList{program_.section('/', -1)} + arguments_).join(' ');
         std::fprintf(stderr, "  %s%s\n", qPrintable(command),
                      repetitions_ > 1 ? qPrintable(QString(" (%1 of %2)").arg(repetition).arg(repetitions_)) : "");
         outputs_->push_back(RunProgram(program_, arguments_, input_, limit_));
