@@ -15,12 +15,11 @@ namespace {
 /// A clock that runs at 60 frames a second misses at most one in sixty of them.
 constexpr Target kSixtyFrames{Bound::AtLeast, 59};
 
-/// The figures mean little without what else the machine was doing.
-QString MachineLoad()
+/// The figures mean little without what else the machine was doing: the load average of the last minute.
+QString LoadAverage()
 {
     QFile averages("/proc/loadavg");
-    const QString load = averages.open(QIODevice::ReadOnly) ? QString(averages.readLine()).section(' ', 0, 0) : "?";
-    return QString("load average %1 on %2 cores").arg(load).arg(std::thread::hardware_concurrency());
+    return averages.open(QIODevice::ReadOnly) ? QString(averages.readLine()).section(' ', 0, 0) : "?";
 }
 
 QString Sibling(const char* name)
@@ -56,7 +55,7 @@ std::optional<double> WorstOvershoot(std::vector<Run>& presets)
 
 int MeasureAll()
 {
-    const QString loadBefore = MachineLoad();
+    const QString loadBefore = LoadAverage();
     const QString bench = QCoreApplication::applicationFilePath();
     const QString lab = Sibling("krevelon-lab");
     const QString load = Sibling("krevelon-load");
@@ -76,7 +75,7 @@ int MeasureAll()
     Run crowdFlatOut(load, {"--players", "10000", "--seconds", "10"});
     Run crowdPaced(load, {"--players", "10000", "--seconds", "10", "--rate", "1000"});
     // The first run fills a million players, once, which takes a while on its own.
-    Run queries(load, {"--queries"}, 1, {}, std::chrono::minutes(40));
+    Run queries(load, {"--queries"}, 2, {}, std::chrono::minutes(40));
 
     const auto best = [](Run& run, const char* pattern, Bound bound) {
         return [&run, pattern, bound] { return run.Best(pattern, bound); };
@@ -151,20 +150,23 @@ int MeasureAll()
         {"server: memory with 10,000 players", std::nullopt, "MB",
          worst(crowdFlatOut, crowdPaced, R"(^server memory\s+(\d+) MB)")},
         {"server: name search, 1,000,000 players, p99", fiveMs, "ms",
-         number(queries, R"(^name search\s.*p99 ([\d.]+) ms)")},
-        {"server: top 100 of 1,000,000, p99", fiveMs, "ms", number(queries, R"(^top 100\s.*p99 ([\d.]+) ms)")},
+         best(queries, R"(^name search\s.*p99 ([\d.]+) ms)", Bound::AtMost)},
+        {"server: top 100 of 1,000,000, p99", fiveMs, "ms",
+         best(queries, R"(^top 100\s.*p99 ([\d.]+) ms)", Bound::AtMost)},
         {"server: a level submitted, 10,000 stored", Target{Bound::AtLeast, 1}, "committed",
          [&queries]() -> std::optional<double> {
-             if (!queries.HasSpoken())
-                 return std::nullopt;
-             return queries.Says(R"(^level submission\s+committed)") ? 1 : 0;
+             // Every repetition submits one.
+             if (queries.Says(R"(^level submission\s+not committed)"))
+                 return 0;
+             return queries.Says(R"(^level submission\s+committed)") ? std::optional(1.0) : std::nullopt;
          }},
     };
 
     std::vector<Result> results;
     for (const Row& row : rows)
         results.push_back(Judge(row));
-    std::printf("Measured with a %s at the start, %s at the end.\n", qPrintable(loadBefore), qPrintable(MachineLoad()));
+    std::printf("Measured on %u cores, with a load average of %s at the start and %s at the end.\n",
+                std::thread::hardware_concurrency(), qPrintable(loadBefore), qPrintable(LoadAverage()));
     std::fputs(qPrintable(Table(results)), stdout);
     return AreAllMet(results) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -172,12 +172,6 @@ std::optional<double> Run::Arrival(const QString& pattern)
     return earliest;
 }
 
-bool Run::HasSpoken()
-{
-    const std::vector<Output>& outputs = Outputs();
-    return !outputs.empty() && !outputs.front().lines.empty();
-}
-
 QString FormatNumber(double value)
 {
     if (std::abs(value) >= 100) {

@@ -60,8 +60,7 @@ public:
     std::optional<double> Number(const QString& pattern);
     /// The earliest that a line matching `pattern` came in any repetition.
     std::optional<double> Arrival(const QString& pattern);
-    /// Whether the first repetition said something, and something that matches `pattern`.
-    bool HasSpoken();
+    /// Whether any repetition said something that matches `pattern`.
     bool Says(const QString& pattern) { return Arrival(pattern).has_value(); }
 
 private:
