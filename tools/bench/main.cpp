@@ -38,7 +38,7 @@ of the home screen with its boards filled, and their peak memory. With "online",
 launches of the game on a server of its own, on loopback, and times each of that many moves (default 40) from the
 submit tap on one to the first frame of the move on the other. With "all", it runs each of these, the engine's
 measures of krevelon-lab and the server's of krevelon-load, and prints a table of every target and whether it is met;
-the exit status is 0 only when all are. That takes about six minutes, and some seven more the first time, while
+the exit status is 0 only when all are. That takes about five minutes, and some seven more the first time, while
 krevelon-load fills its million players.
 )";
 constexpr auto kStretch = 4s;
