@@ -63,6 +63,7 @@ int MeasureAll()
     // A busy machine only ever makes a figure worse, so the noisy ones take the best of a few runs.
     Run engine(lab, {"bench"}, 3);
     std::vector<Run> presets;
+    presets.reserve(GameSettings::StrengthCount);
     const QByteArray positions = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"
                                  "r2qk2r/pp1nbppp/2p1pn2/3p1b2/2PP4/1PN1PN2/PB2BPPP/R2QK2R w KQkq - 2 9\n";
     for (int strength = 0; strength < GameSettings::StrengthCount; ++strength)
@@ -163,6 +164,7 @@ int MeasureAll()
     };
 
     std::vector<Result> results;
+    results.reserve(rows.size());
     for (const Row& row : rows)
         results.push_back(Judge(row));
     std::printf("Measured on %u cores, with a load average of %s at the start and %s at the end.\n",
