@@ -1,5 +1,6 @@
 #include "HomeBench.h"
 
+#include "Foundation/PeakMemory.h"
 #include "Platform/Device/DataFolder.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Window/Stage.h"
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -89,9 +89,7 @@ int ReportHome(Stage& window)
     });
     loop.exec();
     QObject::disconnect(frames);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("ready %ld\n", usage.ru_maxrss / 1024);
+    std::printf("ready %ld\n", PeakMegabytes());
     std::fflush(stdout);
     return 0;
 }

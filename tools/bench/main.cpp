@@ -1,8 +1,10 @@
+#include "AllBench.h"
 #include "App/App.h"
 #include "BenchBoard.h"
 #include "BenchCapture.h"
 #include "ChessCore/Board.h"
 #include "ChessCore/Game.h"
+#include "Foundation/PeakMemory.h"
 #include "HomeBench.h"
 #include "Match/Gameplay/GameManager.h"
 #include "Match/Gameplay/GameplayController.h"
@@ -20,13 +22,13 @@
 
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace {
 
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
        krevelon-bench home [WIDTH HEIGHT]
        krevelon-bench online [MOVES]
+       krevelon-bench all
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
 rest, the game's board through a capture of ten pieces, reading the three level lists, the game against the computer while it thinks at its
@@ -34,7 +36,10 @@ greatest strength, memory, and saving and loading the profile. Without a display
 off screen. With "home", it times five launches of the game for a player past the first run, each to the first frame
 of the home screen with its boards filled, and their peak memory. With "online", it plays a match between two
 launches of the game on a server of its own, on loopback, and times each of that many moves (default 40) from the
-submit tap on one to the first frame of the move on the other.
+submit tap on one to the first frame of the move on the other. With "all", it runs each of these, the engine's
+measures of krevelon-lab and the server's of krevelon-load, and prints a table of every target and whether it is met;
+the exit status is 0 only when all are. That takes about five minutes, and some seven more the first time, while
+krevelon-load fills its million players.
 )";
 constexpr auto kStretch = 4s;
 
@@ -164,9 +169,7 @@ void MeasureBoard(Stage& window)
     board->FadeScreen();
     MeasureFrames("and the whole screen fading", window);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-28s %ld MB\n", "peak memory", usage.ru_maxrss / 1024);
+    std::printf("%-28s %ld MB\n", "peak memory", PeakMegabytes());
 }
 
 } // namespace
@@ -174,6 +177,8 @@ void MeasureBoard(Stage& window)
 int main(int argc, char** argv)
 {
     const Clock::time_point start = Clock::now();
+    // Each figure as it is measured, also into a pipe: "all" times the launch by the first screen's line.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QStringList arguments(argv + 1, argv + argc);
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -181,6 +186,10 @@ int main(int argc, char** argv)
         const QCoreApplication application(argc, argv);
         MeasureOnline(argv[0], arguments.size() == 2 ? arguments[1].toInt() : 40);
         return EXIT_SUCCESS;
+    }
+    if (arguments == QStringList{"all"}) {
+        const QCoreApplication application(argc, argv);
+        return Bench::MeasureAll();
     }
     if (arguments.value(0) == "--online-as")
         return PlayOnline(arguments.mid(1));

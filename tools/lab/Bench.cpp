@@ -2,9 +2,8 @@
 
 #include "ChessCore/AI/Brain.h"
 #include "ChessCore/Game.h"
+#include "Foundation/PeakMemory.h"
 #include "lab/Queries.h"
-
-#include <sys/resource.h>
 
 #include <ostream>
 #include <thread>
@@ -77,13 +76,6 @@ std::chrono::microseconds SlowestAbort()
     return std::chrono::ceil<std::chrono::microseconds>(slowest);
 }
 
-long PeakMegaBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 } // namespace
 
 void Bench(std::ostream& out)
@@ -93,7 +85,7 @@ void Bench(std::ostream& out)
     out << "search: " << search.PerSecond() << " positions a second\n";
     out << "fixed-depth search: " << search.count << " positions\n";
     out << "slowest abort: " << SlowestAbort().count() << " microseconds\n";
-    out << "peak memory: " << PeakMegaBytes() << " MB\n";
+    out << "peak memory: " << PeakMegabytes() << " MB\n";
 }
 
 } // namespace Lab
