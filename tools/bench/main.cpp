@@ -12,6 +12,7 @@
 #include "PlayerInfo/PlayerInfoController.h"
 #include "ProfileBench.h"
 #include "Puzzles/Levels/LevelFile.h"
+#include "SceneBench.h"
 #include "Timing.h"
 
 #include <QEventLoop>
@@ -27,6 +28,7 @@ namespace {
 constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
        krevelon-bench home [WIDTH HEIGHT]
        krevelon-bench online [MOVES]
+       krevelon-bench scenes [CHANGES]
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
 rest, the game's board through a capture of ten pieces, reading the three level lists, the game against the computer while it thinks at its
@@ -34,7 +36,8 @@ greatest strength, memory, and saving and loading the profile. Without a display
 off screen. With "home", it times five launches of the game for a player past the first run, each to the first frame
 of the home screen with its boards filled, and their peak memory. With "online", it plays a match between two
 launches of the game on a server of its own, on loopback, and times each of that many moves (default 40) from the
-submit tap on one to the first frame of the move on the other.
+submit tap on one to the first frame of the move on the other. With "scenes", it opens screens over the home screen and
+closes them, that many times (default 200), and reports the memory in use at the start, halfway and at the end.
 )";
 constexpr auto kStretch = 4s;
 
@@ -197,6 +200,10 @@ int main(int argc, char** argv)
         homeFolder = arguments.value(1);
         arguments = arguments.mid(2);
     }
+    const bool isSceneRun = arguments.value(0) == "scenes";
+    const int sceneChanges = arguments.size() == 2 && isSceneRun ? arguments[1].toInt() : 200;
+    if (isSceneRun)
+        arguments.clear();
     const QSize size = arguments.isEmpty() ? QSize(432, 864) : QSize(arguments[0].toInt(), arguments.value(1).toInt());
     if (size.isEmpty() || arguments.size() > 2) {
         std::fputs(kUsage, stdout);
@@ -207,6 +214,8 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const QTemporaryDir folder;
     DesktopHost host;
+    if (isSceneRun)
+        PreparePlayer(folder.path());
     App app({.dataFolder = isHomeLaunch ? homeFolder : folder.path()}, host);
 
     bool isSceneLoaded = false;
@@ -224,6 +233,10 @@ int main(int argc, char** argv)
         WaitForFrame(window);
     std::printf("%-28s %.0f ms\n", "and to the first screen", MillisecondsSince(start));
 
+    if (isSceneRun) {
+        MeasureSceneChanges(window, sceneChanges);
+        return EXIT_SUCCESS;
+    }
     MeasureLevelFiles();
     MeasureCapture(window);
     MeasureComputer(window);
