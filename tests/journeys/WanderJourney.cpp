@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <iostream>
 #include <map>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -30,7 +32,8 @@ bool IsExpected(const QString& line)
         "|Not signed in, until the next attempt"
         // A fault of its own, left for now: a start uploads the push identifier before it has signed in.
         "|The push identifier could not be written to the player's record"
-        "|.* failed: .*(closed|refused|lost|timed out|not connected|No connection|offline|Connection|connection).*"
+        "|.* failed: .*(closed|refused|lost|timed.out|did not answer in time|not connected|No connection|offline|"
+        "Connection|connection).*"
         ")");
     return kExpected.match(line).hasMatch();
 }
@@ -128,14 +131,22 @@ protected:
         isServerUp = !isServerUp;
     }
 
-    /// A screen with nothing to tap for a long while is a dead end, and WaitUntil fails on it.
+    /// A screen with nothing to tap for longer than the game's own delays and than its requests may wait for the
+    /// server, one after another, is a dead end.
     TestDevice::Reach AwaitSomethingToTap()
     {
         TestDevice::Reach reach;
-        game->WaitUntil("something to tap, or this is a dead end", [&] {
-            reach = game->InReach();
-            return !reach.controls.isEmpty();
-        });
+        QDeadlineTimer patience(QDeadlineTimer::Forever);
+        for (int frame = 0; (reach = game->InReach()).controls.isEmpty(); ++frame) {
+            if (frame == FramesIn(kFlatOut))
+                patience.setRemainingTime(kNetworkPatience);
+            if (patience.hasExpired())
+                throw std::runtime_error("A dead end: nothing to tap. The screen shows:\n" +
+                                         game->Text().toStdString());
+            if (frame > FramesIn(kFlatOut))
+                std::this_thread::sleep_for(16ms);
+            game->Advance(16ms);
+        }
         if (!reach.scenes.isEmpty())
             ++visits[reach.scenes.last()];
         return reach;
@@ -182,6 +193,9 @@ protected:
 
     static constexpr int kTraceLength = 30;
     static constexpr int kMostFaults = 20;
+    static constexpr auto kFlatOut = 8s;
+    /// Three requests in a row, each failing at its deadline, and some.
+    static constexpr auto kNetworkPatience = 45s;
     /// How near a drag comes to the window's edge, in design units, so that rounding keeps it inside.
     static constexpr qreal kEdge = 12;
     const int actions = FromEnvironment("KREVELON_TAPS", 1500);

@@ -1,14 +1,16 @@
 #include "SceneBench.h"
 
 #include "Platform/Scene/Scenes.h"
-#include "Platform/Window/Stage.h"
 #include "PlayerInfo/PlayerInfoController.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -16,7 +18,8 @@ namespace {
 /// Screens that open without a level or a match chosen first.
 constexpr std::array kScenes{"ComputerGameplayScene", "LocalGameplayScene", "BoardEditorScene", "LevelsScene",
                              "ChallengeScene",        "LevelsBasicScene",   "OnlineMenuScene"};
-constexpr int kFramesShown = 10;
+constexpr std::chrono::milliseconds kShown(150);
+constexpr std::chrono::milliseconds kPoll(16);
 
 /// The memory resident now, not the peak: a leak shows as growth.
 double ResidentMegabytes()
@@ -28,49 +31,54 @@ double ResidentMegabytes()
     return fields.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-void WaitFrames(Stage& window, int frames)
+/// Lets the game run, frames and all, until `isDone`: a screen at rest draws no frames to wait for.
+void RunUntil(const std::function<bool()>& isDone)
 {
     QEventLoop loop;
-    int left = frames;
-    const auto counting = QObject::connect(&window, &Stage::frameSwapped, &loop, [&] {
-        if (--left <= 0)
+    QTimer poll;
+    poll.callOnTimeout(&loop, [&] {
+        if (isDone())
             loop.quit();
     });
+    poll.start(kPoll);
     loop.exec();
-    QObject::disconnect(counting);
 }
 
-/// Opens the scene, shows it a few frames and closes it, waiting until it has gone.
-void ChangeTo(Stage& window, const char* name)
+void RunFor(std::chrono::milliseconds duration)
+{
+    const auto end = std::chrono::steady_clock::now() + duration;
+    RunUntil([end] { return std::chrono::steady_clock::now() >= end; });
+}
+
+/// Opens the scene, shows it a moment and closes it, waiting until it has gone.
+void ChangeTo(const char* name)
 {
     if (PlayerInfoController::Controller)
         PlayerInfoController::Controller->SetComputerMatch(nullptr);
     Scene loaded;
     const auto loading = Scenes::Loaded.Subscribe([&](const Scene& scene) { loaded = scene; });
     Scenes::Load(name);
-    while (!loaded.holder)
-        WaitFrames(window, 1);
-    WaitFrames(window, kFramesShown);
+    RunUntil([&] { return !loaded.holder.isNull(); });
+    RunFor(kShown);
     bool isGone = false;
     const auto unloading = Scenes::Unloaded.Subscribe([&](const Scene& scene) { isGone |= scene.name == name; });
     Scenes::Unload(loaded);
-    while (!isGone)
-        WaitFrames(window, 1);
+    RunUntil([&] { return isGone; });
     // What the scene let go of is deleted later.
-    WaitFrames(window, 2);
+    RunFor(kPoll * 3);
 }
 
 } // namespace
 
-void MeasureSceneChanges(Stage& window, int changes)
+void MeasureSceneChanges(int changes)
 {
     // The first round loads what stays: the QML types, the art and the caches.
     for (const char* name : kScenes)
-        ChangeTo(window, name);
+        ChangeTo(name);
     const double start = ResidentMegabytes();
     double halfway = start;
     for (int change = 1; change <= changes; ++change) {
-        ChangeTo(window, kScenes.at(static_cast<std::size_t>(change) % kScenes.size()));
+        ChangeTo(kScenes.at(static_cast<std::size_t>(change) % kScenes.size()));
         if (change == changes / 2)
             halfway = ResidentMegabytes();
     }

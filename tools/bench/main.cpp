@@ -234,7 +234,7 @@ int main(int argc, char** argv)
     std::printf("%-28s %.0f ms\n", "and to the first screen", MillisecondsSince(start));
 
     if (isSceneRun) {
-        MeasureSceneChanges(window, sceneChanges);
+        MeasureSceneChanges(sceneChanges);
         return EXIT_SUCCESS;
     }
     MeasureLevelFiles();
