@@ -49,6 +49,7 @@ TEST(Storage, ADamagedProfileIsKeptAsideAndThePlayerIsTold)
     device.Start();
     device.WaitForText("Saved game damaged");
     EXPECT_TRUE(device.Shows("The damaged copy is kept in the game's data folder."));
+    device.Advance(500ms); // the alert fades in
     device.Screenshot("storage-damaged");
     QFile kept(profile + ".damaged");
     ASSERT_TRUE(kept.open(QFile::ReadOnly));
@@ -74,6 +75,7 @@ TEST(Storage, AMissingProfileIsSaidAndTheRestOfTheFolderIsKept)
 
     device.Start();
     device.WaitForText("Salvataggio non trovato");
+    device.Advance(500ms); // the alert fades in
     device.Screenshot("storage-missing");
     const QMap<QString, QByteArray> after = Contents(folder);
     for (const QString& name : before.keys())
@@ -97,6 +99,7 @@ TEST(Storage, AFullDiskKeepsTheProgressUntilThereIsRoomAgain)
     device.TapAtOnce("settingsPage/soundButton");
     device.WaitForText("Progress not saved");
     ASSERT_EQ(prlimit(game, RLIMIT_FSIZE, &room, nullptr), 0);
+    device.Advance(500ms); // the alert fades in
     device.Screenshot("storage-unsaved");
     device.Tap("alert/okSingleButton");
     EXPECT_EQ(device.Text("settingsPage/soundButton"), "Sound\nOff");
