@@ -72,6 +72,8 @@ void ChangeTo(const char* name)
 
 void MeasureSceneChanges(int changes)
 {
+    // A player who has read the editor's tutorial: its alert, unread over every opening, would pile up.
+    PlayerInfoController::Controller->RemoveFirstTimeEditor();
     // The first round loads what stays: the QML types, the art and the caches.
     for (const char* name : kScenes)
         ChangeTo(name);
