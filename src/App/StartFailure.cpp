@@ -34,7 +34,6 @@ void StartFailure::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect all(QPoint(), size());
     painter.fillRect(all, theme.squareLightColor);
-    painter.setPen(theme.textColor);
     QRect free = all.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     // Each text takes the room it needs, and the next starts below it.
     const auto write = [&](const QString& text, const QFont& font) {
@@ -43,7 +42,10 @@ void StartFailure::paintEvent(QPaintEvent*)
         painter.drawText(free, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text, &used);
         free.setTop(used.bottom() + kGap);
     };
+    // The accent, as an alert's title has it.
+    painter.setPen(theme.playerColor);
     write(title_, Sized(26, true));
+    painter.setPen(theme.textColor);
     write(message_, Sized(18, false));
     painter.setOpacity(0.7);
     write(detail_, Sized(14, false));
