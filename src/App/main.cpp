@@ -1,10 +1,13 @@
 #include "App/App.h"
+#include "App/StartFailure.h"
+#include "Localization/LocalizationManager.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Device/DeviceError.h"
 
 #include <QGuiApplication>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -22,6 +25,22 @@ void ChooseDisplay()
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+/// Says why in the terminal, and in a window until the player closes it.
+int ShowFailure(const DeviceError& error)
+{
+    std::cerr << "krevelon: " << error.what() << '\n';
+    const LocalizationManager texts; // in the system's language, since the player's own can't be read
+    const bool isExplained = !error.TextKey().isEmpty();
+    StartFailure window(Localized("storage_startFailedTitle"),
+                        isExplained ? Localized(error.TextKey()) : QString::fromUtf8(error.what()),
+                        isExplained ? QString::fromUtf8(error.what()) : QString());
+    if (isExplained)
+        std::cerr << Localized(error.TextKey()).toStdString() << '\n';
+    window.show();
+    QGuiApplication::exec();
+    return EXIT_FAILURE;
+}
+
 int Play(const Options& options, char** argv)
 {
     ChooseDisplay();
@@ -30,9 +49,14 @@ int Play(const Options& options, char** argv)
     const QGuiApplication application(onlyTheName, argv);
 
     DesktopHost host;
-    App app(options, host);
-    app.Window().show();
-    app.Window().Frames().RunInRealTime();
+    std::optional<App> app;
+    try {
+        app.emplace(options, host);
+    } catch (const DeviceError& error) {
+        return ShowFailure(error);
+    }
+    app->Window().show();
+    app->Window().Frames().RunInRealTime();
     return QGuiApplication::exec();
 }
 

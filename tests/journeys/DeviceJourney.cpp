@@ -76,7 +76,7 @@ TEST(CommandLine, TheShippedProgramSaysWhyItDoesNotStart)
     const TestDevice running;
     const struct {
         QStringList arguments;
-        bool hasDisplay;
+        bool hasDisplay; ///< then the game waits with its window open
         int status;
         const char* says;
     } cases[] = {
@@ -96,6 +96,17 @@ TEST(CommandLine, TheShippedProgramSaysWhyItDoesNotStart)
         game.setEnvironment({"LANG=C.UTF-8", hasDisplay ? "QT_QPA_PLATFORM=offscreen" : "DISPLAY="});
         game.setProcessChannelMode(QProcess::MergedChannels);
         game.start(GAME_PROGRAM, arguments);
+        if (hasDisplay) {
+            // Said in a window too, which stays until the player closes it.
+            QString said;
+            while (!said.contains(says) && game.waitForReadyRead(90'000))
+                said += QString::fromUtf8(game.readAll());
+            EXPECT_THAT(said.toStdString(), HasSubstr(says));
+            EXPECT_FALSE(game.waitForFinished(500));
+            game.kill();
+            game.waitForFinished();
+            continue;
+        }
         ASSERT_TRUE(game.waitForFinished(90'000));
         EXPECT_EQ(game.exitCode(), status);
         EXPECT_THAT(game.readAll().toStdString(), HasSubstr(says));

@@ -71,6 +71,7 @@ int MeasureAll()
     Run window(bench, {}, 2);
     Run home(bench, {"home"});
     Run online(bench, {"online", "40"});
+    Run scenes(bench, {"scenes", "200"});
     Run movesFlatOut(load, {"--players", "2000", "--seconds", "10"}, 3);
     Run movesPaced(load, {"--players", "2000", "--seconds", "10", "--rate", "1000"}, 3);
     Run crowdFlatOut(load, {"--players", "10000", "--seconds", "10"});
@@ -128,8 +129,14 @@ int MeasureAll()
          best(window, R"(^saving one of 30 matches\s.*p99 ([\d.]+) ms)", Bound::AtMost)},
         {"profile: loading it, p99", twentyMs, "ms",
          best(window, R"(^opening and loading it\s.*p99 ([\d.]+) ms)", Bound::AtMost)},
-        // Its measure is MeasureSceneChurn's, which is not part of the bench yet.
-        {"memory growth over 200 scene changes", Target{Bound::AtMost, 5}, "MB", {}},
+        {"memory growth over 200 scene changes", Target{Bound::AtMost, 5}, "MB",
+         [&scenes]() -> std::optional<double> {
+             const std::optional<double> start = scenes.Number(R"(^memory over scene changes\s+(\d+) MB at the start)");
+             const std::optional<double> end = scenes.Number(R"(^memory over scene changes\s.*, (\d+) MB after \d+ changes)");
+             if (!start || !end)
+                 return std::nullopt;
+             return *end - *start;
+         }},
 
         {"launch to a filled home, p50 of 5", Target{Bound::AtMost, 1000}, "ms",
          number(home, R"(^launch to a filled home\s+p50 (\d+) ms)")},

@@ -19,7 +19,17 @@ namespace {
 constexpr int kRuns = 5;
 constexpr int kBoardsOnHome = 3;
 
-/// A player who has been through the course and chosen a name.
+bool AreBoardsFilled(const Scene& scene)
+{
+    if (!scene.holder)
+        return false;
+    const QList<FENBoard*> boards = scene.holder->findChildren<FENBoard*>();
+    return boards.size() >= kBoardsOnHome &&
+           std::ranges::all_of(boards, [](const FENBoard* board) { return board->PiecesShown() > 0; });
+}
+
+} // namespace
+
 void PreparePlayer(const QString& dataFolder)
 {
     const DataFolder folder(dataFolder);
@@ -32,17 +42,6 @@ void PreparePlayer(const QString& dataFolder)
     profile.SetUsername("Bench");
     PlayerInfoController::Controller = nullptr;
 }
-
-bool AreBoardsFilled(const Scene& scene)
-{
-    if (!scene.holder)
-        return false;
-    const QList<FENBoard*> boards = scene.holder->findChildren<FENBoard*>();
-    return boards.size() >= kBoardsOnHome &&
-           std::ranges::all_of(boards, [](const FENBoard* board) { return board->PiecesShown() > 0; });
-}
-
-} // namespace
 
 void MeasureHome(const char* program, int width, int height)
 {

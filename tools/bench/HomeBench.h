@@ -1,6 +1,10 @@
 #pragma once
 
+class QString;
 class Stage;
+
+/// Makes the data folder a player's who has been through the course and chosen a name.
+void PreparePlayer(const QString& dataFolder);
 
 /// Times the launch of the game for a player who is past the first run: from starting the program to the first frame
 /// of the home screen with its three boards filled. Runs the game in fresh processes, and prints what they saw.

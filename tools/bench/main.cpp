@@ -14,6 +14,7 @@
 #include "PlayerInfo/PlayerInfoController.h"
 #include "ProfileBench.h"
 #include "Puzzles/Levels/LevelFile.h"
+#include "SceneBench.h"
 #include "Timing.h"
 
 #include <QEventLoop>
@@ -29,6 +30,7 @@ constexpr auto kUsage = R"(Usage: krevelon-bench [WIDTH HEIGHT]
        krevelon-bench home [WIDTH HEIGHT]
        krevelon-bench online [MOVES]
        krevelon-bench all
+       krevelon-bench scenes [CHANGES]
 
 Measures the platform in a window of that many pixels (default 432 864): the first frame and screen, the frame rate, the load at
 rest, the game's board through a capture of ten pieces, reading the three level lists, the game against the computer while it thinks at its
@@ -39,7 +41,8 @@ launches of the game on a server of its own, on loopback, and times each of that
 submit tap on one to the first frame of the move on the other. With "all", it runs each of these, the engine's
 measures of krevelon-lab and the server's of krevelon-load, and prints a table of every target and whether it is met;
 the exit status is 0 only when all are. That takes about five minutes, and some seven more the first time, while
-krevelon-load fills its million players.
+krevelon-load fills its million players. With "scenes", it opens screens over the home screen and closes them, that
+many times (default 200), and reports the memory in use at the start, halfway and at the end.
 )";
 constexpr auto kStretch = 4s;
 
@@ -206,6 +209,10 @@ int main(int argc, char** argv)
         homeFolder = arguments.value(1);
         arguments = arguments.mid(2);
     }
+    const bool isSceneRun = arguments.value(0) == "scenes";
+    const int sceneChanges = arguments.size() == 2 && isSceneRun ? arguments[1].toInt() : 200;
+    if (isSceneRun)
+        arguments.clear();
     const QSize size = arguments.isEmpty() ? QSize(432, 864) : QSize(arguments[0].toInt(), arguments.value(1).toInt());
     if (size.isEmpty() || arguments.size() > 2) {
         std::fputs(kUsage, stdout);
@@ -216,6 +223,8 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const QTemporaryDir folder;
     DesktopHost host;
+    if (isSceneRun)
+        PreparePlayer(folder.path());
     App app({.dataFolder = isHomeLaunch ? homeFolder : folder.path()}, host);
 
     bool isSceneLoaded = false;
@@ -233,6 +242,10 @@ int main(int argc, char** argv)
         WaitForFrame(window);
     std::printf("%-28s %.0f ms\n", "and to the first screen", MillisecondsSince(start));
 
+    if (isSceneRun) {
+        MeasureSceneChanges(sceneChanges);
+        return EXIT_SUCCESS;
+    }
     MeasureLevelFiles();
     MeasureCapture(window);
     MeasureComputer(window);

@@ -20,7 +20,8 @@ QString DataFolder::StandardPath()
 DataFolder::DataFolder(const QString& path) : folder_(QDir(path).absolutePath())
 {
     const auto unusable = [this](const QString& why) {
-        return DeviceError(QString("The data folder %1 can't be used: %2.").arg(folder_.path(), why));
+        return DeviceError(QString("The data folder %1 can't be used: %2.").arg(folder_.path(), why),
+                           "storage_unusableMessage");
     };
     std::error_code error;
     std::filesystem::create_directories(folder_.filesystemPath(), error);
@@ -35,7 +36,8 @@ DataFolder::DataFolder(const QString& path) : folder_(QDir(path).absolutePath())
         close(lock_);
         throw DeviceError(QString("The data folder %1 is in use by another copy of Krevelon. "
                                   "For a second player, give this one its own with --data-dir.")
-                              .arg(folder_.path()));
+                              .arg(folder_.path()),
+                          "storage_inUseMessage");
     }
 }
 
@@ -55,6 +57,7 @@ QString DataFolder::DeviceIdentifier() const
     }
     const QByteArray made = Random::SecureBytes(16).toHex();
     if (!Files::WritePrivately(path, made + '\n'))
-        throw DeviceError(QString("The data folder %1 can't be written to.").arg(folder_.path()));
+        throw DeviceError(QString("The data folder %1 can't be written to.").arg(folder_.path()),
+                          "storage_unusableMessage");
     return made;
 }

@@ -3,10 +3,15 @@
 #include "Foundation/Log.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include <csignal>
 
 namespace {
 
 Device* current = nullptr;
+
+constexpr auto kProfileFile = "settings.sqlite";
 
 } // namespace
 
@@ -16,10 +21,14 @@ Device& Device::Current()
 }
 
 Device::Device(const QString& dataFolder, Host& host)
-    : host_(host), app_(AppSettings::Shipped()), folder_(dataFolder), identifier_(folder_.DeviceIdentifier()),
-      settings_(folder_.PathOf("settings.sqlite")), credentials_(folder_, identifier_, host)
+    : host_(host), app_(AppSettings::Shipped()), folder_(dataFolder),
+      wasUsed_(QFile::exists(folder_.PathOf("device-id"))), identifier_(folder_.DeviceIdentifier()),
+      hadProfile_(QFile::exists(folder_.PathOf(kProfileFile))), settings_(folder_.PathOf(kProfileFile)),
+      credentials_(folder_, identifier_, host)
 {
     current = this;
+    // Past a file-size limit a write then fails, and is tried again, instead of ending the game with the unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Device::~Device()

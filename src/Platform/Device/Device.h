@@ -22,6 +22,8 @@ public:
     const AppSettings& App() const { return app_; }
     const QString& Identifier() const { return identifier_; }
     Host& Machine() { return host_; }
+    /// Whether the folder had been used before, yet its profile was gone at the start, so that it begins afresh.
+    bool IsProfileMissing() const { return wasUsed_ && !hadProfile_; }
 
     static QString AppVersion();
     static QLocale::Language SystemLanguage();
@@ -36,7 +38,9 @@ private:
     Host& host_;
     AppSettings app_;
     DataFolder folder_;
+    bool wasUsed_;
     QString identifier_;
+    bool hadProfile_;
     SettingsStore settings_;
     CredentialStore credentials_;
 };

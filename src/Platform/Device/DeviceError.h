@@ -7,5 +7,13 @@
 /// Why the game can't start on this device, in a sentence for the player.
 class DeviceError : public std::runtime_error {
 public:
-    explicit DeviceError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    /// `textKey` is the language key of what the player is told when the cause is one that they can mend.
+    explicit DeviceError(const QString& message, QString textKey = {})
+        : std::runtime_error(message.toStdString()), textKey_(std::move(textKey))
+    {}
+
+    const QString& TextKey() const { return textKey_; }
+
+private:
+    QString textKey_;
 };

@@ -25,7 +25,8 @@ void MoveAside(const QString& path, const QString& reason, const QStringList& co
         aside = path + ".damaged-" + QString::number(number);
 
     if (!QDir().rename(path, aside))
-        throw DeviceError(QString("%1 can't be opened (%2), nor moved aside.").arg(path, reason));
+        throw DeviceError(QString("%1 can't be opened (%2), nor moved aside.").arg(path, reason),
+                          "storage_unusableMessage");
     for (const QString& suffix : companions)
         QDir().rename(path + suffix, aside + suffix);
     Log::Warning(QString("%1 can't be opened (%2). It was moved aside to %3.").arg(path, reason, aside).toStdString());

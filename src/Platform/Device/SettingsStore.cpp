@@ -19,10 +19,11 @@ SettingsStore::SettingsStore(const QString& path) : path_(path), file_(path)
     if (error.isValid() && SettingsFile::IsDamage(error) && QFile::exists(path)) {
         file_.Close();
         Files::MoveAside(path, error.databaseText(), {"-wal"});
+        wasMovedAside_ = true;
         error = file_.Open(values_);
     }
     if (error.isValid())
-        throw DeviceError(QString("%1 can't be opened: %2.").arg(path, error.text()));
+        throw DeviceError(QString("%1 can't be opened: %2.").arg(path, error.text()), "storage_unusableMessage");
 
     retry_.setInterval(kRetryInterval);
     retry_.callOnTimeout([this] { Save(); });
@@ -66,10 +67,13 @@ void SettingsStore::Save()
     if (!error.isValid()) {
         unsaved_.clear();
         retry_.stop();
-        if (failedBefore)
+        if (failedBefore) {
             Log::Info(QString("Saving to %1 works again.").arg(path_).toStdString());
+            DidChangeSaving.Raise(true);
+        }
     } else if (!failedBefore) {
         Log::Error(QString("Can't save to %1: %2. Trying again.").arg(path_, error.databaseText()).toStdString());
         retry_.start();
+        DidChangeSaving.Raise(false);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Foundation/Event.h"
 #include "Platform/Device/SettingsFile.h"
 
 #include <QTimer>
@@ -33,6 +34,13 @@ public:
     /// Stores all that `writes` sets, or none of it: after a kill, or when it throws. Groups may nest.
     void AllOrNothing(const std::function<void()>& writes);
 
+    /// Whether the file was damaged at the start, and moved aside for an empty one.
+    bool WasMovedAside() const { return wasMovedAside_; }
+    /// Whether the latest changes are all on disk.
+    bool IsSaved() const { return unsaved_.isEmpty(); }
+    /// Raised with false when saving starts to fail, and with true when it works again.
+    Event<bool> DidChangeSaving;
+
 private:
     template <typename T>
     T Get(const QString& key, const T& missing) const
@@ -49,4 +57,5 @@ private:
     QVariantHash unsaved_;
     int openGroups_ = 0;
     QTimer retry_;
+    bool wasMovedAside_ = false;
 };

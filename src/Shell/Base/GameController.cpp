@@ -82,6 +82,20 @@ void GameController::OnStart()
     Cloud::CheckDependencies(Posting([this](bool) { AfterFirstCheck(); }));
     StartRoutine(ShowFirstScene());
     LevelLockMulti = RemoteInt("levelLock", LevelLockMulti);
+
+    // Said to the player, who would otherwise quit believing that their progress is kept.
+    SettingsStore& store = Device::Current().Settings();
+    if (store.WasMovedAside())
+        ShowAlert(AlertType::Default, Localized("storage_damagedTitle"), Localized("storage_damagedMessage"),
+                  Localized("default_ok"));
+    else if (Device::Current().IsProfileMissing())
+        ShowAlert(AlertType::Default, Localized("storage_missingTitle"), Localized("storage_missingMessage"),
+                  Localized("default_ok"));
+    ListenPosted(store.DidChangeSaving, [this](bool isSaving) {
+        if (!isSaving)
+            ShowAlert(AlertType::Default, Localized("storage_unsavedTitle"), Localized("storage_unsavedMessage"),
+                      Localized("default_ok"));
+    });
 }
 
 void GameController::OnFrame()

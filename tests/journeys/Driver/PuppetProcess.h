@@ -17,6 +17,7 @@ public:
     /// Lets the app end as when its window is closed, and says whether it did so without a fault.
     bool Finish();
     void Kill();
+    qint64 Id() const { return process_.processId(); }
 
 private:
     QProcess process_;

@@ -192,6 +192,15 @@ TestDevice::BoardState TestDevice::Board()
             .targets = Strings(state["targets"])};
 }
 
+TestDevice::Reach TestDevice::InReach()
+{
+    const QJsonValue answer = Ask("controls");
+    Reach reach{.controls = {}, .scenes = Strings(answer["scenes"])};
+    for (const QJsonValue control : answer["controls"].toArray())
+        reach.controls.append({control["name"].toString(), {control["x"].toDouble(), control["y"].toDouble()}});
+    return reach;
+}
+
 QString TestDevice::WaitUntilBoardAtRest()
 {
     const BoardState state = AwaitRest();
@@ -231,6 +240,7 @@ QJsonValue TestDevice::Exchange(const QJsonObject& command)
     }
     setup_.now = QDateTime::fromMSecsSinceEpoch(answer->value("now").toInteger());
     log_ += Strings(answer->value("log"));
+    warnings_ += Strings(answer->value("warnings"));
     effects_ += Strings(answer->value("effects"));
     for (const QString& defect : Strings(answer->value("defects")))
         ADD_FAILURE() << "Defect in the game: " << defect.toStdString();

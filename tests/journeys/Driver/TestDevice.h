@@ -48,6 +48,8 @@ public:
     /// Quits, if it is running, and starts again on the same data; the clock goes on from where it was.
     void Restart();
     bool IsRunning() const { return process_ != nullptr; }
+    /// The game's process, for limits that the system sets on it.
+    qint64 ProcessId() const { return process_ ? process_->Id() : 0; }
 
     /// Quits, if it is running, and reads or changes the stored profile. Start goes on from there.
     void WithProfile(const ProfileAction& action);
@@ -63,6 +65,9 @@ public:
     void Tap(const QString& name, QPointF at = kMiddle);
     /// Taps where the control is now, whatever covers it; nothing if it is out of sight.
     void TapAtOnce(const QString& name, QPointF at = kMiddle);
+    /// Taps at a point of the window, in design units, a frame between press and release.
+    void TapAt(QPointF point);
+    void PressAt(QPointF point);
     /// Waits until the control is in sight, at rest and within reach, and presses on it. Release ends the press.
     void Press(const QString& name, QPointF at = kMiddle);
     void MoveBy(QPointF offset, std::chrono::milliseconds duration);
@@ -107,12 +112,26 @@ public:
     QStringList PiecesToMove() { return Board().pieces; }
     QStringList SelectedTargets() { return Board().targets; }
     QString PiecesFacing() { return Board().facing; }
+
+    /// What can be tapped now, by anything that needs no name: the controls within reach, each with a name to tell
+    /// it by, and the scenes loaded, the newest last.
+    struct Control {
+        QString name;
+        QPointF point;
+    };
+    struct Reach {
+        QList<Control> controls;
+        QStringList scenes;
+    };
+    Reach InReach();
     /// Saves the window as screens/NAME.png in the build folder.
     QImage Screenshot(const QString& name);
 
     /// The links, sounds and haptics since the last call, as RecordingHost words them.
     QStringList TakeEffects() { return std::exchange(effects_, {}); }
     const QStringList& Log() const { return log_; }
+    /// The log's warnings and errors since the last call.
+    QStringList TakeWarnings() { return std::exchange(warnings_, {}); }
     QString DataFolder() const { return setup_.dataFolder; }
     QString PicturesFolder() const { return scratch_.filePath("pictures"); }
 
@@ -148,6 +167,7 @@ private:
     DeviceSetup setup_;
     std::unique_ptr<PuppetProcess> process_;
     QStringList log_;
+    QStringList warnings_;
     QStringList effects_;
 };
 

@@ -17,6 +17,19 @@ void TestDevice::TapAtOnce(const QString& name, QPointF at)
     }
 }
 
+void TestDevice::TapAt(QPointF point)
+{
+    Ask("press", {}, point);
+    RunFrame();
+    Release();
+}
+
+void TestDevice::PressAt(QPointF point)
+{
+    Ask("press", {}, point);
+    RunFrame();
+}
+
 void TestDevice::Press(const QString& name, QPointF at)
 {
     Ask("press", {}, WaitUntilAtRest(name, at, true));

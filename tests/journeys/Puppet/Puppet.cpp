@@ -21,11 +21,16 @@
 #include <QTest>
 
 Puppet::Puppet()
-    : logListener_(Log::Listen(
-          [this](Log::Level, std::string_view line) { Note(log_, QString::fromStdString(std::string(line))); })),
+    : logListener_(Log::Listen([this](Log::Level level, std::string_view line) {
+          Note(log_, QString::fromStdString(std::string(line)));
+          if (level >= Log::Level::Warning)
+              Note(warnings_, QString::fromStdString(std::string(line)));
+      })),
       defectListener_(Defect::Listen([this](const QString& what) { Note(defects_, what); })),
       missingTextListener_(LocalizationManager::DidMissKey.Subscribe(
-          [](const QString& key) { Defect::Report("Missing text \"" + key + '"'); }))
+          [](const QString& key) { Defect::Report("Missing text \"" + key + '"'); })),
+      loadedListener_(Scenes::Loaded.Subscribe([this](const Scene& scene) { scenes_ << scene.name; })),
+      unloadedListener_(Scenes::Unloaded.Subscribe([this](const Scene& scene) { scenes_.removeOne(scene.name); }))
 {}
 
 void Puppet::Start(const Options& options, const QJsonObject& setup)
@@ -54,6 +59,7 @@ QJsonObject Puppet::Answer(const QJsonObject& command)
             {"now", WallClock::Now().toMSecsSinceEpoch()},
             {"log", QJsonArray::fromStringList(std::exchange(log_, {}))},
             {"defects", QJsonArray::fromStringList(std::exchange(defects_, {}))},
+            {"warnings", QJsonArray::fromStringList(std::exchange(warnings_, {}))},
             {"effects", QJsonArray::fromStringList(std::exchange(host_.effects, {}))}};
 }
 
@@ -81,6 +87,7 @@ QJsonValue Puppet::Do(const QJsonObject& command)
         {"load", [&] { Scenes::Load(text); }},
         {"openMatch", [&] { OpenOnlineMatch(text); }},
         {"board", [&] { result = Board(); }},
+        {"controls", [&] { result = Controls(); }},
     };
     actions.at(command["do"].toString())();
     return result;
@@ -166,6 +173,33 @@ QJsonValue Puppet::Board()
     answer["pieces"] = QJsonArray::fromStringList(pieces);
     answer["targets"] = QJsonArray::fromStringList(targets);
     return answer;
+}
+
+namespace {
+
+/// The item's own name, or the nearest named one's and what the item is.
+QString NameOf(const QQuickItem& item)
+{
+    QStringList path;
+    for (const QQuickItem* named = &item; named && path.size() < 2; named = named->parentItem())
+        if (!named->objectName().isEmpty())
+            path.prepend(named->objectName());
+    if (item.objectName().isEmpty())
+        path << item.metaObject()->className();
+    return path.join('/');
+}
+
+} // namespace
+
+QJsonValue Puppet::Controls()
+{
+    Stage& window = app_->Window();
+    QJsonArray controls;
+    for (const Sight::Control& control : Sight(*window.contentItem()).Controls()) {
+        const QPointF point = window.Canvas().mapFromScene(control.point);
+        controls.append(QJsonObject{{"name", NameOf(*control.item)}, {"x", point.x()}, {"y", point.y()}});
+    }
+    return QJsonObject{{"controls", controls}, {"scenes", QJsonArray::fromStringList(scenes_)}};
 }
 
 void Puppet::Resize(QPoint size)

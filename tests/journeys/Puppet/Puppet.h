@@ -29,6 +29,9 @@ private:
     /// the pieces face, and the position, the legal moves, the pieces of the side to move and the selected piece's
     /// targets while no brain thinks. Null with no board.
     QJsonValue Board();
+    /// The controls within reach, each with a name to tell it by and the point to tap it at, and the scenes loaded,
+    /// the newest last.
+    QJsonValue Controls();
     void Resize(QPoint size);
     void RunFrame();
     void Note(QStringList& list, const QString& line);
@@ -36,9 +39,13 @@ private:
     std::mutex notesMutex_;
     QStringList log_;
     QStringList defects_;
+    QStringList warnings_; ///< and errors
+    QStringList scenes_;
     Subscription logListener_;
     Subscription defectListener_;
     Subscription missingTextListener_;
+    Subscription loadedListener_;
+    Subscription unloadedListener_;
 
     RecordingHost host_;
     std::optional<App> app_;

@@ -1,5 +1,6 @@
 #include "journeys/Puppet/Sight.h"
 
+#include "Platform/Controls/DragArea.h"
 #include "Platform/Controls/TapArea.h"
 #include "Platform/Controls/TextField.h"
 
@@ -95,6 +96,21 @@ QStringList Sight::TextsIn(const QQuickItem& item) const
             texts << text;
     }
     return texts;
+}
+
+std::vector<Sight::Control> Sight::Controls() const
+{
+    std::vector<Control> controls;
+    for (const Shown& shown : backToFront_) {
+        const auto* area = qobject_cast<const TapArea*>(shown.item);
+        const bool isControl = (area && area->IsInteractable()) || qobject_cast<const DragArea*>(shown.item) ||
+                               shown.item->inherits("QQuickTextInput");
+        // The middle of what shows of it: a control half out of a list is tapped where it can be seen.
+        if (isControl && shown.opacity >= kFaintest && shown.area.width() >= 1 && shown.area.height() >= 1 &&
+            IsReachable(*shown.item, shown.area.center()))
+            controls.push_back({shown.item, shown.area.center()});
+    }
+    return controls;
 }
 
 void Sight::Collect(QQuickItem& item, QRectF clip, qreal opacity)

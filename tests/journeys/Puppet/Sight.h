@@ -22,6 +22,14 @@ public:
     /// The visible texts within an item, from back to front.
     QStringList TextsIn(const QQuickItem& item) const;
 
+    /// A control that a tap would work, and the point of the window to tap it at.
+    struct Control {
+        QQuickItem* item;
+        QPointF point;
+    };
+    /// Every control within reach: buttons that answer, views that follow a drag, and text fields.
+    std::vector<Control> Controls() const;
+
 private:
     struct Shown {
         QQuickItem* item;
