@@ -86,6 +86,8 @@ public:
     bool HasStopped() const { return hasStopped_; }
     /// A reopened game's last move has not been played again yet.
     bool AwaitsLastMove() const { return awaitsLastMove_; }
+    /// A change of position waits for its frame: the history is ahead of what the board has shown and told of.
+    bool HasUnshownChange() const { return unhandledChanges_ > 0; }
 
     /// The kinds of the pieces that the player has taken, in the order taken.
     static std::vector<PieceNames> CapturedBy(const Player& player);

@@ -69,6 +69,7 @@ void GameManager::ResetLastMove()
     const std::optional<Move> move = LastOf(Game::MoveHistory);
     if (!move)
         return;
+    Log::Debug("The last move is taken back, to be shown again");
     Game::UndoMove();
     awaitsLastMove_ = true;
     TakeBackOnBoard(*move, false, true);
@@ -183,6 +184,7 @@ void GameManager::UndoMove()
     const std::optional<Move> move = LastOf(Game::MoveHistory);
     if (!move)
         return;
+    Log::Debug("A move is taken back");
     SettleBoard();
     Game::UndoMove();
     TakeBackOnBoard(*move, true, true);
@@ -254,6 +256,7 @@ void GameManager::BasicUndoMove()
     const std::optional<Move> move = LastOf(Game::MoveHistory);
     if (!move)
         return;
+    Log::Debug("A move is stepped back");
     SettleBoard();
     Game::UndoMove();
     isAnimatingPiece = true;

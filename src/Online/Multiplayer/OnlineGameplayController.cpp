@@ -302,7 +302,8 @@ void OnlineGameplayController::Handle_GameDidFinishMove(const Move& move, const 
     ManageInfo(!isPlayersTurn);
     ManageMessage(!isPlayersTurn);
     ManageLock();
-    if (isOvertaken)
+    // Something that arrived while this move was on its way is played next.
+    if (Match().currentColor != committedToMove_)
         After(kReplayShown, [this] { PlayArrivedMove(); });
     if (completesWhenSettled_)
         CompleteMatch();
@@ -351,16 +352,17 @@ void OnlineGameplayController::PlayArrivedMove()
     // Only a move that the committed board lacks: the match says its side moved, which is to move there. Mostly the
     // opponent's; the player's own when its write landed and its answer was lost.
     // Until the board has shown its start, a move played now would be taken for the last move, to take back and
-    // show again; the replay plays what arrived meanwhile.
+    // show again; the replay plays what arrived meanwhile. A move played and not yet shown is not yet committed, and
+    // would look like a waiting move to give way: its commit looks again.
     if (isSending_ || (match.currentColor == committedToMove_ && !IsBehindMatch()) || gameManager->isStartMove ||
-        gameManager->pendingMove || gameManager->AwaitsLastMove() || !GameManager::IsGameFree() ||
-        gameManager->HasStopped()) {
+        gameManager->HasUnshownChange() || gameManager->pendingMove || gameManager->AwaitsLastMove() ||
+        !GameManager::IsGameFree() || gameManager->HasStopped()) {
         Log::Debug(QString("Nothing arrived to play on %1 moves (sending %2, pending %3, awaiting %4, free %5): %6")
                        .arg(committedMoves_)
                        .arg(isSending_)
                        .arg(gameManager->pendingMove.has_value())
                        .arg(gameManager->AwaitsLastMove())
-                       .arg(GameManager::IsGameFree() && !gameManager->isStartMove)
+                       .arg(GameManager::IsGameFree() && !gameManager->isStartMove && !gameManager->HasUnshownChange())
                        .arg(match.currentMove)
                        .toStdString());
         return;
@@ -398,7 +400,8 @@ bool OnlineGameplayController::IsBehindMatch() const
     const GameMatch& match = Match();
     if (match.currentColor != committedToMove_ || match.currentMove.isEmpty() || match.xmlGame == setUpFrom_ ||
         committedMoves_ == 0 || committedMoves_ > Game::MoveHistory.Count() || gameManager->isStartMove ||
-        gameManager->pendingMove || gameManager->AwaitsLastMove() || isAnalyzing || isHistorying)
+        gameManager->HasUnshownChange() || gameManager->pendingMove || gameManager->AwaitsLastMove() || isAnalyzing ||
+        isHistorying)
         return false;
     return GameMatch::StringFromMove(Game::MoveHistory.Item(committedMoves_ - 1), MovePack::kNoMessage) !=
            match.currentMove.section(' ', 0, 1);
