@@ -3,10 +3,15 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 const QString kArt = "app/icon";
+const char* const kUsage = R"(Usage: krevelon-icon THEME-FOLDER SIZE...
+
+Draws the game's icon into THEME-FOLDER/NxN/apps/krevelon.png for each size N, as the install lays out an icon theme.
+)";
 
 bool Draw(const QDir& theme, int pixels)
 {
@@ -20,8 +25,12 @@ bool Draw(const QDir& theme, int pixels)
 /// Draws the game's icon into an icon theme's folders, once for each size: a desktop that stretches one blurs it.
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc < 3) {
-        std::fputs("Usage: krevelon-icon THEME-FOLDER SIZE...\n", stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     if (!Art::SizeOf(kArt)) {
