@@ -151,12 +151,14 @@ TEST(Username, APlayerWithoutARecordWhoSubmitsTheStoredNameGetsOneAndCanThenRena
     OpenFromMenu(other);
     Submit(other, "rosalind", 4);
     WaitForToast(other, "That name is taken. Try another one.");
+    // At once: the toast goes by itself after a while, and the other device's answers take as long as they take.
+    other.Tap("toast");
+    other.WaitUntilGone("toast");
 
     skipped.LoadScene(kScreen);
     Submit(skipped, "Rosa", 8);
     skipped.WaitUntilGone(kScreen);
     skipped.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetUsername(), "Rosa"); });
-    other.Tap("toast");
     Submit(other, "ROSALIND", 8);
     other.WaitUntilGone(kScreen);
 }
