@@ -201,7 +201,8 @@ private:
 
     static void DismissAlerts(TestDevice& device)
     {
-        for (const char* button : {"alert/okSingleButton", "alert/okButton"})
+        // The result panel too, which covers the back button once the end has been shown.
+        for (const char* button : {"alert/okSingleButton", "alert/okButton", "result/resultButton"})
             if (device.CanTap(button)) {
                 device.Tap(button);
                 device.Advance(600ms);
@@ -340,6 +341,7 @@ private:
             // An accepted draw whose write was cut off asks again.
             AcceptsDraw(side);
             side.player.device.Advance(3s);
+            DismissAlerts(side.player.device);
             side.player.LeaveMatch();
         }
         ADD_FAILURE() << side.player.name.toStdString() << " never counted match " << id_.toStdString();
