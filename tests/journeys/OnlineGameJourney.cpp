@@ -164,6 +164,18 @@ protected:
         server.Resume();
     }
 
+    /// After e2 e4 e7 e5, g1 f3 sent and the game killed before the answer; the server holds the move once this
+    /// returns.
+    void SendASecondMoveAndKill()
+    {
+        Open();
+        opponent.Play("e7 e5");
+        WaitForPiece("e5", 'p');
+        Move("g1", "f3");
+        SubmitAndKillBeforeTheAnswer();
+        device.WaitUntil("the move on the server", [&] { return Record()["currentMove"]["move"] == "g1 f3"; });
+    }
+
     /// The game started again, if it is not running, on the match, opened as its list would.
     void Reopen()
     {
@@ -414,12 +426,7 @@ TEST_F(OnlineGame, AFirstMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
 
 TEST_F(OnlineGame, ALaterMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
 {
-    Open();
-    opponent.Play("e7 e5");
-    WaitForPiece("e5", 'p');
-    Move("g1", "f3");
-    SubmitAndKillBeforeTheAnswer();
-    device.WaitUntil("the move on the server", [&] { return Record()["currentMove"]["move"] == "g1 f3"; });
+    SendASecondMoveAndKill();
     opponent.Play("b8 c6");
 
     Reopen();
@@ -433,12 +440,7 @@ TEST_F(OnlineGame, ALaterMoveWhoseAnswerAKillCutOffOutlivesTheOpponentsReply)
 
 TEST_F(OnlineGame, AMoveWhoseAnswerAKillCutOffReachesTheOpenScreenTogetherWithTheReply)
 {
-    Open();
-    opponent.Play("e7 e5");
-    WaitForPiece("e5", 'p');
-    Move("g1", "f3");
-    SubmitAndKillBeforeTheAnswer();
-    device.WaitUntil("the move on the server", [&] { return Record()["currentMove"]["move"] == "g1 f3"; });
+    SendASecondMoveAndKill();
 
     // Back on the match before the server is heard from, which then has the move and the reply at once.
     server.Pause();
