@@ -132,7 +132,8 @@ int MeasureAll()
         {"memory growth over 200 scene changes", Target{Bound::AtMost, 5}, "MB",
          [&scenes]() -> std::optional<double> {
              const std::optional<double> start = scenes.Number(R"(^memory over scene changes\s+(\d+) MB at the start)");
-             const std::optional<double> end = scenes.Number(R"(^memory over scene changes\s.*, (\d+) MB after \d+ changes)");
+             const std::optional<double> end =
+                 scenes.Number(R"(^memory over scene changes\s.*, (\d+) MB after \d+ changes)");
              if (!start || !end)
                  return std::nullopt;
              return *end - *start;
