@@ -25,8 +25,7 @@ DeviceSetup Solver(const QString& server, const QString& name, int moves, int th
 
 void WaitForAccount(TestDevice& device)
 {
-    device.WaitUntil("the account",
-                     [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    device.WaitForAccount();
 }
 
 /// Until the server holds the player's record of today; sent first, as the play screen does after a solve.

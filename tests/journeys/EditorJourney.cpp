@@ -91,8 +91,7 @@ TEST(BoardEditor, BuildAPositionWinItAndFindItInTheCatalogue)
     ServerProcess server;
     server.Start();
     TestDevice device(Editor(0, server.Url().toString()));
-    device.WaitUntil("the account",
-                     [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    device.WaitForAccount();
     // Home shows the editor's tile from the first visit that finds the account.
     device.Restart();
     OpenEditor(device);

@@ -15,13 +15,8 @@ public:
                       profile.SetUsername(name);
                   }})
     {
-        device.WaitUntil("the account",
-                         [&] { return device.Log().join('\n').contains("User email updated successfully."); });
-        // The name screen makes the record, and the menu comes back with an account and so with this page.
-        device.Tap("editNameButton");
-        device.WaitFor("UsernameEditScene");
-        device.Tap("submitButton");
-        device.WaitUntilGone("UsernameEditScene");
+        // The menu comes back with an account and so with this page.
+        device.MakeDirectoryRecord();
         OpenFriendsPage();
     }
 

@@ -13,7 +13,7 @@ TEST(LevelSkip, AWatchedVideoSkipsToTheNextLevelAndTheNextBasicLevel)
     ServerProcess server;
     server.Start();
     TestDevice device({.server = server.Url().toString()});
-    device.WaitUntil("the link", [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    device.WaitForAccount();
 
     device.LoadScene("LevelsScene");
     device.WaitForText("Level 1");
@@ -48,7 +48,7 @@ TEST(LevelSubmission, OnlyANewLevelOfThreeMovesOrMoreIsStoredAndEachIsAnsweredOn
     ServerProcess server;
     server.Start();
     TestDevice device({.server = server.Url().toString()});
-    device.WaitUntil("the link", [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    device.WaitForAccount();
     device.LoadScene("LevelUploadSamplerScene");
     device.Tap("short");
     device.WaitForText("submitted · 0 stored");

@@ -94,8 +94,7 @@ protected:
                               .theme = theme,
                               .profile = [](PlayerInfoController& profile) { profile.SetUsername("Mia"); }}))
     {
-        device.WaitUntil("the account",
-                         [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+        device.WaitForAccount();
         device.WaitFor("MenuScene");
         device.LoadScene("OnlineGameplayScene");
         device.WaitFor("OnlineGameplayScene");

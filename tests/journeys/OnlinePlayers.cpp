@@ -41,13 +41,7 @@ OnlinePlayer::OnlinePlayer(const QString& server, const QString& name, int theme
                   profile.SetLevelId(kPastTheLock);
               }})
 {
-    device.WaitUntil("the account",
-                     [&] { return device.Log().join('\n').contains("User email updated successfully."); });
-    // The name screen makes the directory record that searches and statistics need.
-    device.Tap("editNameButton");
-    device.WaitFor("UsernameEditScene");
-    device.Tap("submitButton");
-    device.WaitUntilGone("UsernameEditScene");
+    device.MakeDirectoryRecord();
     device.WaitFor("MenuScene");
     device.Advance(500ms);
 }

@@ -89,13 +89,8 @@ public:
                           more(profile);
                   }})
     {
-        device.WaitUntil("the account",
-                         [&] { return device.Log().join('\n').contains("User email updated successfully."); });
-        // The name screen makes the record, and the menu comes back with an account and so with the online pages.
-        device.Tap("editNameButton");
-        device.WaitFor("UsernameEditScene");
-        device.Tap("submitButton");
-        device.WaitUntilGone("UsernameEditScene");
+        // The menu comes back with an account and so with the online pages.
+        device.MakeDirectoryRecord();
         OpenOnlinePage(device);
     }
 
@@ -411,8 +406,7 @@ TEST(OnlineTab, TheOlderMenuSearchesTheQueueAndOpensTheGameForANewMatch)
                        .arguments = {"--scene", "OnlineMenu"},
                        .server = server.Url().toString(),
                        .profile = [](PlayerInfoController& profile) { profile.SetUsername("Ottilie"); }});
-    device.WaitUntil("the account",
-                     [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    device.WaitForAccount();
     device.WaitFor("OnlineMenuScene");
     device.Tap("newGameButton");
     device.WaitFor("onlineBox/randomButton");

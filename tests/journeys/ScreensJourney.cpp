@@ -523,11 +523,7 @@ protected:
         SubmitName(other);
     }
 
-    static void AwaitAccount(TestDevice& device)
-    {
-        device.WaitUntil("the account",
-                         [&] { return device.Log().join('\n').contains("User email updated successfully."); });
-    }
+    static void AwaitAccount(TestDevice& device) { device.WaitForAccount(); }
 
     std::optional<ServerProcess> server;
 };

@@ -12,8 +12,7 @@ constexpr auto kLongName = "WWWWWWWWWWWWWWWWWW";
 
 void WaitForAccount(TestDevice& device)
 {
-    device.WaitUntil("the account",
-                     [&] { return device.Log().join('\n').contains("User email updated successfully."); });
+    device.WaitForAccount();
 }
 
 /// A player on the first pass: the course still ahead and no name yet; the screen opened over it.

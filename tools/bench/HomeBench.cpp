@@ -30,7 +30,7 @@ bool AreBoardsFilled(const Scene& scene)
 
 } // namespace
 
-void PreparePlayer(const QString& dataFolder)
+void PreparePlayer(const QString& dataFolder, const std::function<void(PlayerInfoController&)>& more)
 {
     const DataFolder folder(dataFolder);
     SettingsStore settings(folder.PathOf("settings.sqlite"));
@@ -40,6 +40,8 @@ void PreparePlayer(const QString& dataFolder)
     profile.RemoveFirstTime();
     profile.RemovePlayerCreated();
     profile.SetUsername("Bench");
+    if (more)
+        more(profile);
     PlayerInfoController::Controller = nullptr;
 }
 

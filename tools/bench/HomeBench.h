@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+
+class PlayerInfoController;
 class QString;
 class Stage;
 
-/// Makes the data folder a player's who has been through the course and chosen a name.
-void PreparePlayer(const QString& dataFolder);
+/// Makes the data folder a player's who has been through the course and chosen a name, and whatever `more` makes of
+/// that profile.
+void PreparePlayer(const QString& dataFolder, const std::function<void(PlayerInfoController&)>& more = {});
 
 /// Times the launch of the game for a player who is past the first run: from starting the program to the first frame
 /// of the home screen with its three boards filled. Runs the game in fresh processes, and prints what they saw.

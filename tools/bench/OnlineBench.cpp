@@ -3,10 +3,10 @@
 #include "App/App.h"
 #include "ChessCore/Board.h"
 #include "Foundation/Log.h"
+#include "HomeBench.h"
 #include "Match/Gameplay/GameManager.h"
 #include "Match/Gameplay/GameplayController.h"
 #include "Online/Multiplayer/MultiplayerController.h"
-#include "Platform/Device/DataFolder.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Scene/Scenes.h"
 #include "PlayerInfo/PlayerInfoController.h"
@@ -113,19 +113,13 @@ private:
 // ---- A player, in a process of its own.
 
 /// A player past the first run, with online play open.
-void PreparePlayer(const QString& dataFolder, const QString& name)
+void PrepareOnlinePlayer(const QString& dataFolder, const QString& name)
 {
-    const DataFolder folder(dataFolder);
-    SettingsStore settings(folder.PathOf("settings.sqlite"));
-    PlayerInfoController profile;
-    PlayerInfoController::Controller = &profile;
-    profile.SetupPlayerData(settings);
-    profile.RemoveFirstTime();
-    profile.RemovePlayerCreated();
-    profile.RemoveFirstChessBasics();
-    profile.SetUsername(name);
-    profile.SetLevelId(10);
-    PlayerInfoController::Controller = nullptr;
+    PreparePlayer(dataFolder, [&](PlayerInfoController& profile) {
+        profile.RemoveFirstChessBasics();
+        profile.SetUsername(name);
+        profile.SetLevelId(10);
+    });
 }
 
 void Say(const QString& line)
@@ -295,7 +289,7 @@ int PlayOnline(const QStringList& arguments)
 {
     const QString name = arguments.value(0);
     const QString folder = arguments.value(1);
-    PreparePlayer(folder, name);
+    PrepareOnlinePlayer(folder, name);
     Stage::PrepareProcess();
     int onlyTheName = 1;
     char programName[] = "krevelon-bench";

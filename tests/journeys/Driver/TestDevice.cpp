@@ -98,6 +98,20 @@ void TestDevice::OpenOnlineMatch(const QString& matchId)
     RunFrame();
 }
 
+void TestDevice::WaitForAccount()
+{
+    WaitUntil("the account", [&] { return Log().join('\n').contains("User email updated successfully."); });
+}
+
+void TestDevice::MakeDirectoryRecord()
+{
+    WaitForAccount();
+    Tap("editNameButton");
+    WaitFor("UsernameEditScene");
+    Tap("submitButton");
+    WaitUntilGone("UsernameEditScene");
+}
+
 QImage TestDevice::Screenshot(const QString& name)
 {
     const QString kept = QString(SCREENS_FOLDER "/%1.png").arg(name);

@@ -60,6 +60,11 @@ public:
     void LoadScene(const QString& name);
     /// Opens the online game screen on a stored match, as its list would.
     void OpenOnlineMatch(const QString& matchId);
+    /// Until the game has made its account on the server, or signed in to it, and moved its e-mail.
+    void WaitForAccount();
+    /// Once the account is made, sends the stored name from the name screen, which makes the player's record in the
+    /// directory that searches and statistics need; until the name screen has gone.
+    void MakeDirectoryRecord();
 
     /// Waits until the control is in sight, at rest and within reach, and taps it. `at` is a share of its size.
     void Tap(const QString& name, QPointF at = kMiddle);
