@@ -20,8 +20,9 @@ void ChooseDisplay()
         return;
     // Left to find this out, Qt would abort with a page about its plugins.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        throw DeviceError("There is no display to open the window on. To run on a virtual one, install the packages "
-                          "xvfb and xauth, and use: xvfb-run -a ./run");
+        throw DeviceError("There is no display to open the window on. To play on a virtual one, install the packages "
+                          "xvfb and xauth, and start the game under xvfb-run: xvfb-run -a krevelon where it is "
+                          "installed, or xvfb-run -a ./run in its source folder");
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 

@@ -2,6 +2,7 @@
 #include "Server/Service/ServerProcess.h"
 #include "journeys/Driver/TestDevice.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,8 +92,10 @@ private:
     TestDevice& device_;
 };
 
-/// The tutorial's capture on the board that stands, and its text after it.
-void Capture(TestDevice& device, const char* before, const char* after, const char* word)
+/// The tutorial's capture on the board that stands, and its text after it. `whileSelected` runs as the queen is about
+/// to take.
+void Capture(TestDevice& device, const char* before, const char* after, const char* word,
+             const std::function<void()>& whileSelected = {})
 {
     device.WaitUntil("the capture's position", [&] {
         const TestDevice::BoardState board = device.Board();
@@ -101,10 +104,39 @@ void Capture(TestDevice& device, const char* before, const char* after, const ch
     EXPECT_TRUE(device.IsVisible("d1/origin"));
     EXPECT_TRUE(device.IsVisible("g4/origin"));
     device.Tap("d1");
+    if (whileSelected)
+        whileSelected();
     device.Tap("g4");
     device.WaitUntil("the capture's text",
                      [&] { return device.Text("stepText").contains(word) && device.CanTap("repeatButton"); });
     EXPECT_EQ(Placement(device.WaitUntilBoardAtRest()), after);
+}
+
+/// The rule in one picture, as the README shows it: the board as the queen is about to take, and the lines that its
+/// capture cleared.
+void SaveRulePicture(TestDevice& device, const QImage& before, const QImage& after, const QColor& arrowColor,
+                     const QString& name)
+{
+    const qreal scale = before.width() / 1080.0;
+    const QRectF board = device.Rect("a8").united(device.Rect("h1"));
+    const QRect crop = QRectF(board.topLeft() * scale, board.size() * scale).toAlignedRect();
+    const int gap = crop.width() / 5;
+    QImage picture(crop.width() * 2 + gap, crop.height(), QImage::Format_RGB32);
+    picture.fill(before.pixelColor(0, 0));
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, before.copy(crop));
+    painter.drawImage(crop.width() + gap, 0, after.copy(crop));
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(arrowColor, gap / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal middle = crop.height() / 2.0;
+    const qreal tail = crop.width() + gap * 0.25;
+    const qreal head = crop.width() + gap * 0.75;
+    const qreal barb = gap * 0.2;
+    painter.drawLine(QPointF(tail, middle), QPointF(head, middle));
+    painter.drawPolyline(QPolygonF{{head - barb, middle - barb}, {head, middle}, {head - barb, middle + barb}});
+    painter.end();
+    TestDevice::SavePicture(picture, name);
 }
 
 class CourseThemes : public testing::TestWithParam<int> {};
@@ -179,9 +211,15 @@ TEST_P(CourseThemes, AFirstLaunchGoesThroughEveryStepAndTheTutorialAndTheUsernam
     device.TapAtOnce("g5");
     device.TapAtOnce("e1");
     EXPECT_EQ(device.SelectedTargets(), QStringList()) << "only the queen and its target take taps";
-    Capture(device, kTutorialStart, kTutorialCleared, "Boom");
+    QImage aboutToTake;
+    Capture(device, kTutorialStart, kTutorialCleared, "Boom",
+            [&] { aboutToTake = device.Screenshot(shot("tutorial-take")); });
     EXPECT_EQ(device.Text("continueButton"), "Continue");
     device.Screenshot(shot("tutorial-capture"));
+    // The bursts are over by then, and the cleared lines stay marked.
+    device.Advance(1500ms);
+    SaveRulePicture(device, aboutToTake, device.Screenshot(shot("tutorial-cleared")), ::Theme(theme).playerColor,
+                    QString("rule-%1").arg(theme));
     device.Tap("repeatButton");
     Capture(device, kTutorialStart, kTutorialCleared, "Boom");
     device.Tap("continueButton");

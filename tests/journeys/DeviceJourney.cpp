@@ -86,7 +86,7 @@ TEST(CommandLine, TheShippedProgramSaysWhyItDoesNotStart)
         {{"--data-dir"}, false, 2, "Missing value after '--data-dir'"},
         {{"folder"}, false, 2, "Unexpected argument 'folder'"},
         {{"--scene", "Menu"}, false, 2, "'--scene' takes ComputerGameplay, LevelsBasic or OnlineMenu."},
-        {{}, false, 1, "xvfb-run"},
+        {{}, false, 1, "xvfb-run -a krevelon where it is installed, or xvfb-run -a ./run in its source folder"},
         {{"--data-dir", running.DataFolder()}, true, 1, "is in use by another copy"},
         {{"--data-dir", running.DataFolder() + "/device-id"}, true, 1, "can't be used"},
     };

@@ -125,6 +125,13 @@ QImage TestDevice::Screenshot(const QString& name)
     return QImage(taken);
 }
 
+void TestDevice::SavePicture(const QImage& picture, const QString& name)
+{
+    QDir().mkpath(SCREENS_FOLDER);
+    if (!picture.save(QString(SCREENS_FOLDER "/%1.png").arg(name)))
+        throw std::runtime_error("The picture " + name.toStdString() + " could not be saved");
+}
+
 void TestDevice::Advance(std::chrono::milliseconds duration) const
 {
     RequireRunning();

@@ -131,6 +131,8 @@ public:
     Reach InReach();
     /// Saves the window as screens/NAME.png in the build folder.
     QImage Screenshot(const QString& name);
+    /// Saves a picture made of screenshots beside them, as screens/NAME.png.
+    static void SavePicture(const QImage& picture, const QString& name);
 
     /// The links, sounds and haptics since the last call, as RecordingHost words them.
     QStringList TakeEffects() { return std::exchange(effects_, {}); }
