@@ -31,7 +31,7 @@ Item {
 
     // Painted in the theme's light-square colour once the profile is read.
     Picture { id: background; anchors.fill: parent; color: "#353769" }
-    // Beyond the column of a wide window, as dim as a veil within it, over the screens and under the alerts.
+    // Beyond the column of a wide window, as dim as the veils within it, over the screens and under the alerts.
     Repeater {
         model: 2
 
@@ -42,7 +42,7 @@ Item {
             z: 0.5
             width: (parent.width - 1080) / 2
             height: parent.height
-            color: Veils.shade
+            color: Veils.solidShade
             opacity: Veils.level
             visible: width > 0 && opacity > 0
         }

@@ -1,11 +1,12 @@
 pragma Singleton
 import QtQuick
 
-// A scene's veil stops at the edge of its column, so the root dims the rest of a wide window as much as the
-// dimmest veil that shows there.
+// A scene's veil stops at the edge of its column, so the root dims the rest of a wide window as much as the veils
+// that show there dim the column, one over another.
 QtObject {
     readonly property color shade: "#a6080812"
-    // From 0 to 1: how dim the window beyond the column is.
+    readonly property color solidShade: Qt.rgba(shade.r, shade.g, shade.b, 1)
+    // From 0 to 1: how much of the solid shade covers the window beyond the column.
     property real level: 0
 
     property int enrolled: 0
@@ -20,6 +21,9 @@ QtObject {
             levels[veil] = veilLevel
         else
             delete levels[veil]
-        level = Math.max(0, ...Object.values(levels))
+        let clear = 1
+        for (const shown of Object.values(levels))
+            clear *= 1 - shade.a * shown
+        level = 1 - clear
     }
 }
