@@ -8,6 +8,7 @@
 #include "Puzzles/Levels/LevelsOnlineController.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ void LevelsController::Paint()
 {
     const Theme& theme = Profile().GetTheme();
     levelsBottomPanel->Setup(theme.squareLightColor, theme.squareDarkColor, theme.playerColor, theme.enemyColor);
-    levelsTopPanel->Setup(theme.enemyColor, theme.playerColor, theme.textColor);
+    levelsTopPanel->Setup(StrengthenedOn(theme.squareLightColor, theme.enemyColor),
+                          StrengthenedOn(theme.squareLightColor, theme.playerColor), theme.textColor);
     for (Picture* light : {topBkg.data(), bottomBkg.data(), numMovesContainer.data()})
         light->SetColor(theme.squareLightColor);
     boardBkg->SetColor(theme.squareDarkColor);
@@ -60,7 +62,7 @@ void LevelsController::Paint()
     loadingText->SetColor(theme.textColor);
     creatorLabel->SetColor(theme.textColor);
     levelListIcon->SetColor(theme.textColor);
-    numMovesLabel->SetColor(theme.playerColor);
+    numMovesLabel->SetColor(StrengthenedOn(theme.squareLightColor, theme.playerColor));
     stateSwitcherButton->Setup(theme.squareDarkColor, theme.playerColor, theme.squareLightColor);
     stateSwitcherButton->SetTitles(Localized("levels_original"), Localized("levels_current"));
     for (ThemedButton* button : {static_cast<ThemedButton*>(favoriteButton), static_cast<ThemedButton*>(playButton),
