@@ -31,5 +31,21 @@ Item {
 
     // Painted in the theme's light-square colour once the profile is read.
     Picture { id: background; anchors.fill: parent; color: "#353769" }
+    // Beyond the column of a wide window, as dim as the veils within it, over the screens and under the alerts.
+    Repeater {
+        model: 2
+
+        Picture {
+            required property int index
+
+            x: index * (parent.width - width)
+            z: 0.5
+            width: (parent.width - 1080) / 2
+            height: parent.height
+            color: Veils.solidShade
+            opacity: Veils.level
+            visible: width > 0 && opacity > 0
+        }
+    }
     Item { id: alerts; anchors.fill: parent; z: 1 }
 }

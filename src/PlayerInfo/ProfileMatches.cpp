@@ -61,6 +61,8 @@ void PlayerInfoController::ResignAndCompleteOnlineMatch(const GameMatch& gameMat
         return;
     Log::Debug("RESIGN MATCH " + stored->matchId.toStdString());
     stored->state = GameMatch::State::Resign;
+    // Out of time: the side that was to move gave up.
+    stored->playerResigned = stored->IsPlayerTurn(GetUserAuthId());
     stored->Completed();
     Log::Debug("RESIGN MATCH COMPLETE " + stored->matchId.toStdString());
     store_->Save(matches_.matches);

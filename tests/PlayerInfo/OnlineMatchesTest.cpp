@@ -67,6 +67,24 @@ TEST_F(OnlineMatches, AResultIsCountedOnceForTheSideThatThePlayerHad)
     EXPECT_EQ(profile->GetPlayerInfo(), (PlayerInfo{.numWin = 2, .numLose = 1, .numGames = 4}));
 }
 
+TEST_F(OnlineMatches, AMatchRunOutOfTimeIsGivenUpByTheSideThatWasToMoveAndStaysSoAfterARestart)
+{
+    profile->SetUserAuthId("own");
+    for (const auto& [toMove, playerGaveUp] :
+         {std::pair{PlayerColourNames::White, true}, std::pair{PlayerColourNames::Black, false}}) {
+        const QString matchId = playerGaveUp ? "mine" : "theirs";
+        const GameMatchPtr match = Match(matchId);
+        match->whiteInfo.userAuthId = "own";
+        match->blackInfo = PlayerInfo{.userAuthId = "other", .name = "Other"};
+        match->currentColor = toMove;
+        profile->SaveOnlineMatch(match, match->xmlGame, false);
+        profile->ResignAndCompleteOnlineMatch(*match);
+    }
+    Restart();
+    EXPECT_TRUE(profile->GetOnlineMatch("mine")->playerResigned);
+    EXPECT_FALSE(profile->GetOnlineMatch("theirs")->playerResigned);
+}
+
 TEST_F(OnlineMatches, CompletingOneKeepsTheSevenNewestCompletedAndAllInPlay)
 {
     Store("p", 0);

@@ -64,7 +64,7 @@ TEST_F(Storage, RecordsAreStoredWithTheirMembersInOrder)
         QString(R"({"Items":[{"Key":"m","Value":{"matchId":"m","state":0,"offerDraw":false,"xmlGame":"<Game/>",)"
                 R"("whiteInfo":%1,"blackInfo":%1,"message":-1,"currentMove":"","currentColor":0,"currentPiece":0,)"
                 R"("timestamp":1700000000000,"result":0,"complete":false,"type":0,"orgFEN":"","isBot":false,)"
-                R"("isPrivate":true}}]})")
+                R"("isPrivate":true,"playerResigned":false}}]})")
             .arg(kNobody));
     EXPECT_EQ(settings->GetString("levelOnline"),
               R"({"FENString":"fen","userId":"u","username":"Zoë \"Z\"","bestMoves":3,"levelId":7})");
@@ -98,6 +98,7 @@ TEST_F(Storage, EveryMemberOfAMatchOutlivesARestart)
                           true,
                           MatchType::Unfair,
                           "fen",
+                          true,
                           true,
                           true};
     profile->SetLocalMatch(std::make_shared<GameMatch>(match));

@@ -69,6 +69,19 @@ Standing::Match Only(const Standing& standing)
     return standing.matches.empty() ? Standing::Match{} : standing.matches.begin()->second;
 }
 
+/// Once the screen has settled, no bubble names the wrong side, and `shows` that the right one says who resigned.
+void ExpectBubbleNamesTheResigner(OnlinePlayer& player, bool playerResigned, bool shows = true)
+{
+    player.device.WaitUntilBoardAtRest();
+    player.device.Advance(1500ms);
+    const QString right = playerResigned ? "infoPlayer" : "infoEnemy";
+    const QString wrong = playerResigned ? "infoEnemy" : "infoPlayer";
+    EXPECT_FALSE(player.device.IsVisible(wrong)) << player.device.Text(wrong).toStdString();
+    if (shows) {
+        EXPECT_EQ(player.device.Text(right), playerResigned ? "You resigned" : "Resigned");
+    }
+}
+
 } // namespace
 
 TEST_F(OnlineMatch, ARandomOpponentMatesWithAnEmojiAndBothSidesCountItOnce)
@@ -182,6 +195,7 @@ TEST_F(OnlineMatch, AResignationEndsTheMatchOnTheOtherDeviceToo)
     black.device.Tap("menu/resignButton");
     black.Answer("okButton");
     black.device.WaitFor("xpNotification/xpCard");
+    ExpectBubbleNamesTheResigner(black, true);
     black.Shoot("pair-resigned-1");
 
     // The list tells the other player, whose game screen then counts the match.
@@ -190,6 +204,7 @@ TEST_F(OnlineMatch, AResignationEndsTheMatchOnTheOtherDeviceToo)
     white.Shoot("pair-resigned-list-0");
     white.device.Tap("activeMatches/resultTag");
     white.device.WaitFor("xpNotification/xpCard");
+    ExpectBubbleNamesTheResigner(white, false, false);
     white.Shoot("pair-resigned-0");
 
     const Standing whiteAfter = white.Read();

@@ -111,6 +111,20 @@ TEST(Username, NamesOfThreeOrNineteenAreRefusedAndTheAvatarShowsQuestionMarksUnt
     WaitForToast(device, "That name is too long: use at most 18 characters.");
 }
 
+TEST(Username, WithoutAKeyboardTheButtonsStayWhereTheyWereWhenTheFieldIsSelected)
+{
+    TestDevice device(Returning({}, "Otto"));
+    OpenFromMenu(device);
+    Settle(device);
+    const QRectF submit = device.Rect("submitButton");
+    const QRectF skip = device.Rect("skipButton");
+    device.Tap("usernameField");
+    Settle(device);
+    // A click aimed at submit before the field was selected still lands on it.
+    EXPECT_EQ(device.Rect("submitButton"), submit);
+    EXPECT_EQ(device.Rect("skipButton"), skip);
+}
+
 TEST(Username, APlayerWithoutAServerSkipsAndIsCountedAsCreatedWithoutARecord)
 {
     TestDevice device({.locale = "fr_FR", .isFirstLaunch = true});

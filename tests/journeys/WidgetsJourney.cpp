@@ -57,9 +57,12 @@ TEST(Colors, LabelsReadWellOnEveryFillOfEveryThemeAndKeepAColourThatDoes)
                              theme.textColor};
         for (const QColor& fill : colors) {
             for (const QColor& ink : colors) {
+                // Dark ink on a paler fill, the light themes' lettering, needs more to read.
+                const bool isDarkInk = ContrastRatio(ink, Qt::black) < ContrastRatio(fill, Qt::black);
+                const double needed = isDarkInk ? 4.5 : 3;
                 const QColor shown = ReadableOn(fill, ink);
                 EXPECT_GE(ContrastRatio(fill, shown), 3) << "theme " << index;
-                EXPECT_EQ(shown == ink, ContrastRatio(fill, ink) >= 3) << "theme " << index;
+                EXPECT_EQ(shown == ink, ContrastRatio(fill, ink) >= needed) << "theme " << index;
             }
         }
     }

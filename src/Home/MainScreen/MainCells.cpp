@@ -3,6 +3,7 @@
 #include "Home/MainScreen/MainTiles.h"
 #include "Localization/DateTimeExtensions.h"
 #include "Localization/LocalizationManager.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ void MainSimpleCell::SetupColors(const QColor& bkgColor, const QColor& borderCol
                                  const QColor& iconColor)
 {
     PaintFrame(*bkgImage, *borderImage, bkgColor, borderColor);
-    iconImage->SetColor(iconColor);
+    // The accent of a light theme is too pale for a line drawing on the tile.
+    iconImage->SetColor(StrengthenedOn(bkgColor, iconColor));
     titleLabel->SetColor(textColor);
 }
 

@@ -11,7 +11,7 @@ BannerBoardImage {
     readonly property alias titleText: title.text
 
     implicitWidth: 984
-    implicitHeight: 3 * side + 2 * Sizes.margin
+    implicitHeight: 3 * side + 2 * Sizes.gap
     lSquaresPanel: light
     dSquaresPanel: dark
     playerPiecesPanel: players

@@ -29,11 +29,7 @@ SettingsPanelController {
 
     component Switch: ButtonTextView { width: (parent.width - Sizes.gap) / 2; height: 184; fontSize: Sizes.heading }
 
-    Blocker {
-        anchors.fill: parent
-
-        Picture { anchors.fill: parent; color: "#a6080812" }
-    }
+    Veil { anchors.fill: parent }
     Picture {
         id: card
         anchors.centerIn: parent

@@ -5,6 +5,7 @@
 #include "Platform/Text/MarkedText.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 #include "Shell/Utils/Zel_Utils.h"
 
 namespace {
@@ -58,7 +59,8 @@ void SettingsScreenController::SetupColors(const Theme& theme)
     SetMarkedTitle(*followBtn, Localized("follow_twitter", Zel_Utils::HexColor(theme.textColor)));
     titleLabel->SetColor(theme.textColor);
     aboutLabel->SetColor(theme.textColor);
-    aboutLabel->SetMarkedText(Localized("game_by", Zel_Utils::HexColor(theme.playerColor)));
+    aboutLabel->SetMarkedText(
+        Localized("game_by", Zel_Utils::HexColor(StrengthenedOn(theme.squareLightColor, theme.playerColor))));
     aboutButton->Setup(theme.playerColor, theme.squareLightColor);
     bannerBoard->SetupColors(theme.squareLightColor, theme.squareDarkColor, theme.playerColor, theme.enemyColor,
                              theme.textColor);

@@ -48,9 +48,10 @@ SettingsScreenController {
                     maxLines: 1
                     key: "settings_title"
                 }
+                // Low enough that the whole page fits above the tab bar in a 9:16 window.
                 Item {
                     width: parent.width
-                    height: 184
+                    height: 160
 
                     SettingsRow {
                         id: sound

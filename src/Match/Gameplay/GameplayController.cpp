@@ -154,7 +154,9 @@ void GameplayController::ManageInfo(bool isPlayerInfo)
     const char* key = nullptr;
     bool onPlayerSide = isPlayerInfo;
     if (match.state == GameMatch::State::Resign) {
-        onPlayerSide = match.complete != isPlayerInfo;
+        // Named by who gave up, not by whose move was last or whether the end has been counted yet: either may be
+        // the winner's as well as the loser's.
+        onPlayerSide = match.playerResigned;
         key = onPlayerSide ? "gameInfo_myresigned" : "gameInfo_resigned";
     } else if (match.state == GameMatch::State::Finish && !isAnalyzing && !isHistorying) {
         key = GameManager::ResultInfoKey(gameManager->GameResult());

@@ -12,14 +12,21 @@ Picture {
     // What lies behind, which sets the king off from its neighbour.
     property color outline: "transparent"
 
-    y: 40 - 36 * rise + 40 * fall
+    // Where it stands until it rises.
+    readonly property real restY: 40
+
+    y: restY - 36 * king.rise
     width: 200
     height: 200
     source: "pieces/king"
     cached: true
-    opacity: 1 - 0.45 * fall
-    scale: 1 + 0.15 * rise
-    transform: Rotation { origin { x: king.width / 2; y: 0.89 * king.height } angle: 80 * king.fall * king.leans }
+    opacity: 1 - 0.3 * king.fall
+    scale: 1 + 0.15 * king.rise
+    // Over the outer edge of its foot, so that it comes to lie on the floor, crown down, as a tipped piece does.
+    transform: Rotation {
+        origin { x: king.width * (0.5 + 0.25 * king.leans); y: 0.89 * king.height }
+        angle: 90 * king.fall * king.leans
+    }
 
     Picture {
         z: -1

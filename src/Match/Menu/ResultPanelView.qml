@@ -68,6 +68,31 @@ ResultPanel {
     laurelRight: right
     okBtnText: ok
 
+    // Stars over a king that has toppled, so that it reads as knocked down rather than laid aside.
+    component Daze: Repeater {
+        id: daze
+
+        required property KingView king
+
+        model: 3
+        delegate: Component {
+            Picture {
+                required property int index
+
+                x: daze.king.x + daze.king.width * (0.5 + 0.25 * daze.king.leans) + daze.king.leans * (50 + 45 * index)
+                   - width / 2
+                y: stage.floor - 150 - (index === 1 ? 30 : 0)
+                width: index === 1 ? 44 : 32
+                height: width
+                source: "icons/star-filled"
+                color: daze.king.color
+                opacity: daze.king.fall
+                scale: 0.4 + 0.6 * daze.king.fall
+                rotation: 25 * (index - 1) + 40 * daze.king.fall
+            }
+        }
+    }
+
     DialogFrame {
         id: frame
 
@@ -89,6 +114,8 @@ ResultPanel {
             readonly property real wreathCentre: panel.playerRise > panel.enemyRise ? width / 2 - 150
                                                : panel.enemyRise > panel.playerRise ? width / 2 + 150 : width / 2
             readonly property real wreathHalf: panel.playerRise === panel.enemyRise ? 290 : 135
+            // Where a king's foot rests until it rises.
+            readonly property real floor: player.restY + 0.89 * player.height
 
             width: parent.width
             height: 300
@@ -114,6 +141,16 @@ ResultPanel {
                 scale: 0.6 + 0.4 * panel.laurels
                 transform: Scale { origin.x: 55; xScale: -1 }
             }
+            // The floor that both kings stand on, and the loser comes to lie along.
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: stage.floor - height / 2
+                width: 740
+                height: 12
+                radius: height / 2
+                color: title.color
+                opacity: 0.18 * frame.animator.progress
+            }
             KingView {
                 id: player
                 objectName: "playerKing"
@@ -132,6 +169,8 @@ ResultPanel {
                 leans: 1
                 outline: frame.card.color
             }
+            Daze { king: player }
+            Daze { king: enemy }
         }
         ButtonTextView {
             id: ok

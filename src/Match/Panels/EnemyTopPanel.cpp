@@ -1,12 +1,13 @@
 #include "Match/Panels/EnemyTopPanel.h"
 
 #include "Localization/LocalizationManager.h"
+#include "Shell/Utils/Contrast.h"
 
 void EnemyTopPanel::Setup(const QColor& color, const QColor& bkgColor, const QColor& textColor)
 {
     backButton->SetupColors(textColor);
     menuButton->SetupColors(textColor);
-    nameLabel->SetColor(color);
+    nameLabel->SetColor(StrengthenedOn(bkgColor, color));
     userMessageContent->Setup(color, bkgColor);
 }
 

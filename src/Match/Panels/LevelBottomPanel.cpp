@@ -2,15 +2,17 @@
 
 #include "Localization/LocalizationManager.h"
 #include "Platform/Text/Format.h"
+#include "Shell/Utils/Contrast.h"
 
 void LevelBottomPanel::Setup(const QColor& bkgColor, const QColor& color, const QColor& bestMovesColor)
 {
     for (ThemedButton* button : {static_cast<ThemedButton*>(undoBtnText), static_cast<ThemedButton*>(hintButton),
                                  static_cast<ThemedButton*>(endGameButton), static_cast<ThemedButton*>(retryButton)})
         button->Setup(bkgColor, color);
-    movesText->SetColor(bkgColor);
-    movesTitleLabel->SetColor(bkgColor);
-    bestMovesText->SetColor(bestMovesColor);
+    // The count stands on the screen, where a light theme's accents are too pale to read.
+    movesText->SetColor(StrengthenedOn(color, bkgColor));
+    movesTitleLabel->SetColor(StrengthenedOn(color, bkgColor));
+    bestMovesText->SetColor(StrengthenedOn(color, bestMovesColor));
 }
 
 void LevelBottomPanel::SetMoves(int moves)

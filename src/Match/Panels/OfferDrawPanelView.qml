@@ -15,12 +15,7 @@ OfferDrawPanel {
     titleLabel: title
     animator: SlideAnimator { name: "OfferDrawPanel"; target: card; backdrop: dimming; from: Qt.BottomEdge; duration: 300 }
 
-    Blocker {
-        id: dimming
-        anchors.fill: parent
-
-        Picture { anchors.fill: parent; color: "#a6080812" }
-    }
+    Veil { id: dimming; anchors.fill: parent }
     Picture {
         id: card
         objectName: "offerDraw"

@@ -464,14 +464,17 @@ void OnlineGameplayController::HandleUserDidResign()
                                    return;
                                GameMatch& match = self->Match();
                                match.state = GameMatch::State::Resign;
-                               if (Profile().HasOnlineMatch(match.matchId))
+                               match.playerResigned = true;
+                               // The stored copy takes over what the database knows, and this is not of it.
+                               if (const GameMatchPtr stored = Profile().GetOnlineMatch(match.matchId)) {
+                                   stored->playerResigned = true;
                                    Profile().SaveOnlineMatch(self->gameManager->gameMatch, match.xmlGame,
                                                              match.isPrivate);
+                               }
                                self->submitPanel->PlayHideAnim();
                                self->offerDrawPanel->PlayHideAnim();
                                self->ManageFinishedGame();
                                self->menuPanel->Hide();
-                               // Completed now, so the bubble says so on the player's side.
                                self->ManageInfo(false);
                                if (MultiplayerController::Controller)
                                    MultiplayerController::Controller->DeleteOnlineMatch(match);

@@ -14,6 +14,9 @@
 #include "Shell/Base/NotificationCanvas.h"
 #include "Shell/Base/SceneController.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 namespace {
 
 constexpr Seconds kSlide = 500ms;
@@ -44,8 +47,23 @@ void UsernameEditController::OnFirstStart()
 void UsernameEditController::OnEnable()
 {
     Listen(inputField->DidSubmit, [this](const QString& text) { Submit(text); });
-    Listen(inputField->DidSelect, [this] { Tween::Y(inputPanel, -kInputPanelRaise, kSlide); });
-    Listen(inputField->DidDeselect, [this] { Tween::Y(inputPanel, 0, kSlide); });
+    Listen(inputField->DidSelect, [this] { ManageRise(true); });
+    Listen(inputField->DidDeselect, [this] { ManageRise(false); });
+    keyboardWatch_ = connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+                             [this] { ManageRise(isFieldSelected_); });
+}
+
+void UsernameEditController::OnDisable()
+{
+    disconnect(keyboardWatch_);
+}
+
+void UsernameEditController::ManageRise(bool isFieldSelected)
+{
+    isFieldSelected_ = isFieldSelected;
+    // Only clear of a keyboard that is there: without one, the buttons stay where the pointer is headed.
+    const bool rises = isFieldSelected && QGuiApplication::inputMethod()->isVisible();
+    Tween::Y(inputPanel, rises ? -kInputPanelRaise : 0, kSlide);
 }
 
 void UsernameEditController::OnStart()

@@ -37,7 +37,10 @@ private:
     void OnFirstStart() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
 
+    /// The field's panel rises while the field is selected and a keyboard covers the foot of the screen.
+    void ManageRise(bool isFieldSelected);
     void ManageFirstTime();
     void Paint();
     void ShowSubmitButton(bool show);
@@ -61,6 +64,8 @@ private:
     /// While a lookup or a write is under way; a second submit would race it.
     bool isBusy_ = false;
     QString accountId_; ///< of the submit under way
+    bool isFieldSelected_ = false;
+    QMetaObject::Connection keyboardWatch_;
 
     SCENE_REF(QQmlComponent, errorPanelPrefab);
     SCENE_REF(LoadingInfoPanel, loadingPanel);

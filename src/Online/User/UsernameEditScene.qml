@@ -5,7 +5,7 @@ import Krevelon.Platform
 import Krevelon.Shell
 
 // The player's name: the title on top, the avatar with its initials, the field with submit and skip, and the way to
-// write to us at the foot. The field's panel rises while it is selected, clear of the keyboard.
+// write to us at the foot. The field's panel rises while it is selected, clear of a keyboard.
 UsernameEditController {
     id: screen
 

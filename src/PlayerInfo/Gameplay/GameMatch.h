@@ -41,6 +41,8 @@ struct GameMatch {
     QString orgFEN{};
     bool isBot = false;
     bool isPrivate = false;
+    /// At state Resign: this device's player gave the match up, by resigning or by letting its time run out.
+    bool playerResigned = false;
 
     /// The record of any mode without a second account, for the game that the engine has just set up.
     static GameMatchPtr Offline(const QString& secondPlayerName);

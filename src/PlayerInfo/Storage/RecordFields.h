@@ -52,6 +52,7 @@ struct RecordFields<GameMatch> {
         Field{"orgFEN", &R::orgFEN},
         Field{"isBot", &R::isBot},
         Field{"isPrivate", &R::isPrivate},
+        Field{"playerResigned", &R::playerResigned},
     };
 };
 

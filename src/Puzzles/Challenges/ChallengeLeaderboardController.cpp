@@ -63,7 +63,8 @@ void ChallengeLeaderboardController::SetupColors()
     backButton->SetupColors(_theme.textColor);
     prevButton->Setup(_theme.playerColor, _theme.squareLightColor);
     nextButton->Setup(_theme.playerColor, _theme.squareLightColor);
-    loadingLabel->SetColor(WithAlpha(ReadableOn(listColor, _theme.squareLightColor), 0.75));
+    // In the rows' own colour: an error in a pale one went unread in the light themes.
+    loadingLabel->SetColor(ReadableOn(listColor, _theme.textColor));
     playerScoreCell->SetupColors(WithAlpha(_theme.enemyColor, 0.5), _theme.textColor,
                                  ReadableOn(listColor, _theme.squareLightColor), _theme.playerColor,
                                  ReadableOn(_theme.playerColor, _theme.squareLightColor));

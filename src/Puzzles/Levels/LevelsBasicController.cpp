@@ -6,6 +6,7 @@
 #include "Shell/Base/AlertManager.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ void LevelsBasicController::Paint()
 {
     const Theme& theme = Profile().GetTheme();
     levelsBottomPanel->Setup(theme.squareLightColor, theme.squareDarkColor, theme.playerColor, theme.enemyColor);
-    levelsTopPanel->Setup(theme.enemyColor, theme.playerColor, theme.textColor);
+    levelsTopPanel->Setup(StrengthenedOn(theme.squareLightColor, theme.enemyColor),
+                          StrengthenedOn(theme.squareLightColor, theme.playerColor), theme.textColor);
     topBkg->SetColor(theme.squareLightColor);
     bottomBkg->SetColor(theme.squareLightColor);
     loadingText->SetColor(theme.textColor);

@@ -8,6 +8,7 @@
 #include "Puzzles/Levels/LevelsOnlineController.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ void LevelsController::Paint()
 {
     const Theme& theme = Profile().GetTheme();
     levelsBottomPanel->Setup(theme.squareLightColor, theme.squareDarkColor, theme.playerColor, theme.enemyColor);
-    levelsTopPanel->Setup(theme.enemyColor, theme.playerColor, theme.textColor);
+    levelsTopPanel->Setup(StrengthenedOn(theme.squareLightColor, theme.enemyColor),
+                          StrengthenedOn(theme.squareLightColor, theme.playerColor), theme.textColor);
     for (Picture* light : {topBkg.data(), bottomBkg.data(), numMovesContainer.data()})
         light->SetColor(theme.squareLightColor);
     boardBkg->SetColor(theme.squareDarkColor);
@@ -60,7 +62,7 @@ void LevelsController::Paint()
     loadingText->SetColor(theme.textColor);
     creatorLabel->SetColor(theme.textColor);
     levelListIcon->SetColor(theme.textColor);
-    numMovesLabel->SetColor(theme.playerColor);
+    numMovesLabel->SetColor(StrengthenedOn(theme.squareLightColor, theme.playerColor));
     stateSwitcherButton->Setup(theme.squareDarkColor, theme.playerColor, theme.squareLightColor);
     stateSwitcherButton->SetTitles(Localized("levels_original"), Localized("levels_current"));
     for (ThemedButton* button : {static_cast<ThemedButton*>(favoriteButton), static_cast<ThemedButton*>(playButton),
@@ -94,8 +96,8 @@ void LevelsController::ManageLevel()
     const int own = Profile().GetLevelMoves(levelOnline->levelId);
     const int best = own != 0 && own < levelOnline->bestMoves ? own : levelOnline->bestMoves;
     levelsTopPanel->ManageLevel(levelOnline->levelId + 1, best, own);
-    numMovesLabel->SetText(own == 0 ? QStringLiteral("-")
-                                    : Format(Localized(own == 1 ? "total_move" : "total_moves"), own));
+    // Not yet won: the title bar's own count already says so, and a dash alone in the row read as a stray mark.
+    numMovesLabel->SetText(own == 0 ? QString() : Format(Localized(own == 1 ? "total_move" : "total_moves"), own));
 }
 
 void LevelsController::ManageOriginalCurrentFENButton(bool slides)

@@ -1,14 +1,16 @@
 #include "Puzzles/List/LevelListCell.h"
 
 #include "Localization/LocalizationManager.h"
+#include "Shell/Utils/Contrast.h"
 
 void LevelListCell::SetupColors(const QColor& bkgColor, const QColor& textColor, const QColor& scoreColor,
                                 const QColor& starColor, const QColor& arrowColor)
 {
     bkgImage->SetColor(bkgColor);
     levelLabel->SetColor(textColor);
-    scoreLabel->SetColor(scoreColor);
-    starImage->SetColor(starColor);
+    // Accents as lettering and marks, deepened where a light theme's are too pale on the row.
+    scoreLabel->SetColor(StrengthenedOn(bkgColor, scoreColor));
+    starImage->SetColor(StrengthenedOn(bkgColor, starColor));
     arrowImage->SetColor(arrowColor);
 }
 

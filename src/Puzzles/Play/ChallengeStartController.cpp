@@ -9,6 +9,7 @@
 #include "Puzzles/Play/ChallengePanels.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
@@ -55,14 +56,15 @@ void ChallengeStartController::OnStart()
 void ChallengeStartController::Paint()
 {
     const Theme& theme = PlayerInfoController::Controller->GetTheme();
-    challengeTopPanel->Setup(theme.textColor, theme.playerColor, theme.textColor);
+    challengeTopPanel->Setup(theme.textColor, StrengthenedOn(theme.squareLightColor, theme.playerColor),
+                             theme.textColor);
     for (Picture* light : {topBkg.data(), bottomBkg.data(), numMovesContainer.data()})
         light->SetColor(theme.squareLightColor);
     boardBkg->SetColor(theme.squareDarkColor);
     boardDetailBkg->SetColor(theme.squareDarkColor);
     loadingText->SetColor(theme.textColor);
     dateLabel->SetColor(theme.textColor);
-    numMovesLabel->SetColor(theme.playerColor);
+    numMovesLabel->SetColor(StrengthenedOn(theme.squareLightColor, theme.playerColor));
     stateSwitcherButton->Setup(theme.squareDarkColor, theme.playerColor, theme.squareLightColor);
     stateSwitcherButton->SetTitles(Localized("levels_original"), Localized("levels_current"));
     playButton->Setup(theme.playerColor, theme.squareLightColor);

@@ -17,9 +17,16 @@ double Luminance(const QColor& color)
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
+/// Dark ink on a pale ground, the light themes' lettering, reads faint at the least that bold light ink needs.
+double NeededFor(const QColor& background, const QColor& ink)
+{
+    return Luminance(ink) < Luminance(background) ? kComfortable : kLeastForBoldText;
+}
+
 bool IsLeftAlone(const QColor& background, const QColor& ink)
 {
-    return background.alpha() < 255 || ink.alpha() < 255 || ContrastRatio(background, ink) >= kLeastForBoldText;
+    return background.alpha() < 255 || ink.alpha() < 255 ||
+           ContrastRatio(background, ink) >= NeededFor(background, ink);
 }
 
 QColor DarkenedFor(const QColor& background, QColor ink)

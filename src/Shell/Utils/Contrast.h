@@ -3,7 +3,7 @@
 #include <QColor>
 
 // Some themes have accents too pale to be lettering, or to carry it. These leave alone a colour that reads well as
-// bold text, and any pair of which one is see-through.
+// bold text (light ink at 3:1, dark ink on a paler ground at 4.5:1), and any pair of which one is see-through.
 
 /// From 1, for equal brightness, to 21, for black and white.
 double ContrastRatio(const QColor& first, const QColor& second);

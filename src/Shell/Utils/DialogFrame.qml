@@ -24,12 +24,7 @@ Item {
 
     anchors.fill: parent
 
-    Blocker {
-        id: dimming
-        anchors.fill: parent
-
-        Picture { anchors.fill: parent; color: "#a6080812" }
-    }
+    Veil { id: dimming; anchors.fill: parent }
     Picture {
         id: box
         anchors.centerIn: parent
