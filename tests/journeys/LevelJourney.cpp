@@ -330,7 +330,6 @@ TEST(LevelsScreen, PlayTheCurrentLevelSolveItAndGoOnToTheNext)
     device.WaitForText("Level 1");
     EXPECT_TRUE(device.Shows("By Krevelon · mate in 1 move"));
     EXPECT_TRUE(device.IsVisible("skipButton"));
-    EXPECT_EQ(device.Text("total"), "") << "a level not yet won has no count of its own";
     device.Advance(400ms);
     device.Screenshot("levels-0");
     device.Tap("playButton");

@@ -96,8 +96,8 @@ void LevelsController::ManageLevel()
     const int own = Profile().GetLevelMoves(levelOnline->levelId);
     const int best = own != 0 && own < levelOnline->bestMoves ? own : levelOnline->bestMoves;
     levelsTopPanel->ManageLevel(levelOnline->levelId + 1, best, own);
-    // Not yet won: the title bar's own count already says so, and a dash alone in the row read as a stray mark.
-    numMovesLabel->SetText(own == 0 ? QString() : Format(Localized(own == 1 ? "total_move" : "total_moves"), own));
+    numMovesLabel->SetText(own == 0 ? QStringLiteral("-")
+                                    : Format(Localized(own == 1 ? "total_move" : "total_moves"), own));
 }
 
 void LevelsController::ManageOriginalCurrentFENButton(bool slides)
