@@ -221,6 +221,27 @@ TEST(BasicLevelPlay, AWinKeepsItsCountAndRetryStartsFromTheCoursesPosition)
 
 namespace {
 
+/// The play screen's next leads on to the course's next level, at its start, and the levels screen follows.
+TEST(BasicLevelsScreen, NextOnThePlayScreenOpensTheNextLevel)
+{
+    TestDevice device({.arguments = {"--scene", "LevelsBasic"},
+                       .profile = [](PlayerInfoController& profile) { profile.SetLevelFEN(kMateInOne, 0); }});
+    device.WaitForText("Level 1");
+    device.Tap("playButton");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    MateWithQb8(device);
+    device.Tap("endGameButton");
+    device.WaitUntil("the next level's start", [&] {
+        const TestDevice::BoardState board = device.Board();
+        return board.isAtRest && board.position != kMateInOne && device.Text("moves") == "0";
+    });
+    EXPECT_TRUE(device.IsVisible("undoButton"));
+    device.Tap("header/backButton");
+    device.WaitForText("Level 2");
+    device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetPlayerLevel(), 1); });
+}
+
 /// The course one level at a time: a won level shows its count and its laurels and offers the next one, which opens
 /// at its start; a level not won offers skip, which needs the internet.
 TEST(BasicLevelsScreen, AWonLevelLeadsOnAndSkippingNeedsTheInternet)
