@@ -290,4 +290,18 @@ TEST(ComputerGameStops, AStoredGameThatCantBeRestoredIsKeptAsideAndANewGameStart
     device.WaitFor("thinking");
 }
 
+/// Opened over the menu, as the command line opens it, the way back leads home as from anywhere else.
+TEST(ComputerGameOverTheMenu, BackLeadsToTheHomePage)
+{
+    // With an account, so that the menu keeps its online pages and the home page is not the first.
+    TestDevice device({.arguments = {"--scene", "ComputerGameplay"},
+                       .profile = [](PlayerInfoController& profile) { profile.SetUserAuthId("someone"); }});
+    device.WaitFor("board");
+    device.Advance(1s);
+    device.Tap("backButton");
+    device.WaitUntil("the screen has gone", [&] { return !device.Board().isShown; });
+    device.Advance(600ms);
+    EXPECT_TRUE(device.IsVisible("levelsCell")) << device.Text("MenuScene").toStdString();
+}
+
 } // namespace

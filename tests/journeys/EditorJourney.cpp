@@ -161,6 +161,8 @@ TEST(BoardEditor, BuildAPositionWinItAndFindItInTheCatalogue)
     EXPECT_EQ(device.Text("bottomPanel/moves"), "3");
     EXPECT_FALSE(device.IsVisible("bottomPanel/retryButton"));
     device.Tap("bottomPanel/endGameButton");
+    // However soon the answer comes, the player sees that the level went.
+    device.WaitUntil("the tick", [&] { return device.IsVisible("tick"); });
     device.WaitUntil("the bar gone", [&] { return !device.CanTap("bottomPanel/endGameButton"); });
     device.Advance(600ms);
     device.Screenshot("editor-play-submitted-0");
@@ -174,6 +176,25 @@ TEST(BoardEditor, BuildAPositionWinItAndFindItInTheCatalogue)
 }
 
 /// Each language's words fit the editor, its tutorial and its play screen.
+/// A level too short to be stored is answered at once; the player still sees it go.
+TEST(BoardEditor, ASubmissionAnsweredAtOnceStillShowsThatItWent)
+{
+    ServerProcess server;
+    server.Start();
+    TestDevice device(Editor(0, server.Url().toString(), EditorPosition(kMateInOne)));
+    device.WaitForAccount();
+    device.Restart();
+    device.WaitUntil("the link", [&] { return device.Log().join('\n').contains("Connected to"); });
+    OpenEditor(device);
+    Play(device);
+    Move(device, "b1", "b8");
+    device.WaitForText("You won!");
+    device.Tap("resultButton");
+    device.Tap("bottomPanel/endGameButton");
+    device.WaitUntil("the tick", [&] { return device.IsVisible("tick"); });
+    device.Screenshot("editor-play-sent-0");
+}
+
 TEST(BoardEditor, ReadsInEveryLanguage)
 {
     for (const char* locale : {"es_ES", "fr_FR", "it_IT", "pt_BR"}) {

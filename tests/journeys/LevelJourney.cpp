@@ -177,6 +177,20 @@ TEST(LevelPlayHint, NothingReachesTheGameDuringAHintAndAKillStoresNothingOfIt)
     });
 }
 
+/// The capture that ends a level is its best moment: the result waits until its bursts are over.
+TEST(LevelPlayEnd, TheResultWaitsForTheBurstsOfTheMatingCapture)
+{
+    // Qxb7 mates and clears the rook on a7 with the pawn.
+    constexpr auto kCaptureMates = "k1K5/rp6/8/8/8/8/1Q6/8 w - - 0 1";
+    TestDevice device({.profile = CurrentLevel(kCaptureMates, 1)});
+    OpenPlay(device);
+    device.Tap("b2");
+    device.Tap("b7");
+    device.Advance(800ms);
+    EXPECT_FALSE(device.IsVisible("resultButton")) << "the bursts fly";
+    device.WaitForText("You won!");
+}
+
 /// The finishing move counts at once, also if the screen is left before its animation has ended.
 TEST(LevelPlayCounts, AWinCountsAsSoonAsTheMoveIsMade)
 {
@@ -220,6 +234,27 @@ TEST(BasicLevelPlay, AWinKeepsItsCountAndRetryStartsFromTheCoursesPosition)
 } // namespace
 
 namespace {
+
+/// The play screen's next leads on to the course's next level, at its start, and the levels screen follows.
+TEST(BasicLevelsScreen, NextOnThePlayScreenOpensTheNextLevel)
+{
+    TestDevice device({.arguments = {"--scene", "LevelsBasic"},
+                       .profile = [](PlayerInfoController& profile) { profile.SetLevelFEN(kMateInOne, 0); }});
+    device.WaitForText("Level 1");
+    device.Tap("playButton");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    MateWithQb8(device);
+    device.Tap("endGameButton");
+    device.WaitUntil("the next level's start", [&] {
+        const TestDevice::BoardState board = device.Board();
+        return board.isAtRest && board.position != kMateInOne && device.Text("moves") == "0";
+    });
+    EXPECT_TRUE(device.IsVisible("undoButton"));
+    device.Tap("header/backButton");
+    device.WaitForText("Level 2");
+    device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetPlayerLevel(), 1); });
+}
 
 /// The course one level at a time: a won level shows its count and its laurels and offers the next one, which opens
 /// at its start; a level not won offers skip, which needs the internet.

@@ -198,14 +198,16 @@ TEST_F(OnlineMatch, AResignationEndsTheMatchOnTheOtherDeviceToo)
     ExpectBubbleNamesTheResigner(black, true);
     black.Shoot("pair-resigned-1");
 
-    // The list tells the other player, whose game screen then counts the match.
-    white.LeaveMatch();
-    white.device.WaitFor("activeMatches/resultTag");
-    white.Shoot("pair-resigned-list-0");
-    white.device.Tap("activeMatches/resultTag");
+    // The other player's open game screen shows the end and counts the match, and the list tells of it too.
     white.device.WaitFor("xpNotification/xpCard");
-    ExpectBubbleNamesTheResigner(white, false, false);
+    white.device.WaitUntil("the opponent's resignation", [&] { return white.device.Shows("Resigned"); });
+    ExpectBubbleNamesTheResigner(white, false);
     white.Shoot("pair-resigned-0");
+    white.LeaveMatch();
+    white.device.Tap("switcher/rightButton");
+    white.device.WaitUntil("the completed match",
+                           [&] { return white.device.Text("completedMatches").contains("vs BERTRAND"); });
+    white.Shoot("pair-resigned-list-0");
 
     const Standing whiteAfter = white.Read();
     const Standing blackAfter = black.Read();
@@ -323,8 +325,7 @@ TEST_F(OnlineMatch, AResignationJustAfterTheServerCameBackReachesTheOtherSide)
     white.Answer("okButton");
     white.device.WaitFor("xpNotification/xpCard");
 
-    black.LeaveMatch();
-    black.device.WaitUntil("the resignation", [&] { return black.device.Text("activeMatches").contains("Resigned"); });
+    black.device.WaitUntil("the resignation", [&] { return black.device.Shows("Resigned"); });
     EXPECT_EQ(Only(black.Read()).state, GameMatch::State::Resign);
 }
 
@@ -343,6 +344,5 @@ TEST_F(OnlineOutage, AResignationMadeOfflineReachesTheOtherSideOnceTheGameIsBack
     white.device.Start();
     white.device.WaitFor("MenuScene");
 
-    black.LeaveMatch();
-    black.device.WaitUntil("the resignation", [&] { return black.device.Text("activeMatches").contains("Resigned"); });
+    black.device.WaitUntil("the resignation", [&] { return black.device.Shows("Resigned"); });
 }

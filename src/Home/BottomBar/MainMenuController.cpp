@@ -85,6 +85,7 @@ void MainMenuController::OnStart()
 
 void MainMenuController::OpenOn(int page)
 {
+    hasOpened_ = true;
     scrollSnap->SetStartingPage(page);
     bottomBar->InitialSetup(page);
     bottomBar->SelectTab(page);
@@ -146,7 +147,8 @@ Routine MainMenuController::RemoveOnline()
 
 void MainMenuController::Handle_OnReplaceScene(const Scene& scene)
 {
-    if (scene.name != Scenes::Of(this).name)
+    // A scene opened over the menu before it has started finds no page of its own to remember.
+    if (hasOpened_ && scene.name != Scenes::Of(this).name)
         GameController::Controller->CurrentPage = MenuPages::RememberedPage(scrollSnap->CurrentPage(), Layout());
 }
 

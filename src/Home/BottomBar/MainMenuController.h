@@ -72,6 +72,7 @@ private:
 
     Theme theme_;
     bool multiBadge_ = false;
+    bool hasOpened_ = false;
     QPointer<UserProfileCanvas> userProfileCanvas_;
     std::vector<Subscription> profileLinks_;
 };

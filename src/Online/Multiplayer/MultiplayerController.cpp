@@ -894,6 +894,8 @@ void MultiplayerController::ManageDeletedMatch(const QString& matchId)
         stored->timestamp = DateHelper::Timestamp();
     }
     SaveStored(stored);
+    // An open game screen shows the end at once, rather than waiting for a move that will never come.
+    DidUpdateGameMatch.Raise(stored);
 }
 
 void MultiplayerController::Handle_PrivateMatch_Added(const DatabaseEvent& event)

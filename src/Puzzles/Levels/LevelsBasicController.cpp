@@ -25,6 +25,8 @@ void LevelsBasicController::OnEnable()
     Listen(stateSwitcherButton->DidSelectRight, [this] { board->SetupPieces(CurrentPosition()); });
     Listen(Scenes::Unloaded, [this](const Scene&) { HandleSceneUnloaded(); });
     const auto refresh = [this] {
+        // The play screen's next has moved the profile on.
+        playerLevel = Profile().GetPlayerLevel();
         ManageLevel();
         ShowCurrentState(false);
     };

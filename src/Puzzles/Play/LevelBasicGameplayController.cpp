@@ -84,6 +84,15 @@ void LevelBasicGameplayController::HandleUserDidReset()
 
 void LevelBasicGameplayController::SelectNext()
 {
+    // Next leads on, as the levels screen's does: opening the same level again would only show it won once more.
+    if (!Profile().HasNextLevel(playerLevel)) {
+        GameController::Controller->ShowAlert(GameController::AlertType::Confirm, Localized("levelbasics_alert"),
+                                              Localized("Ok"));
+        return;
+    }
+    StopPlay();
+    Profile().SetPlayerLevel(playerLevel + 1);
+    Manager().Reset();
     GameController::Controller->NextLevel();
     Reload();
 }

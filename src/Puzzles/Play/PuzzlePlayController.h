@@ -109,4 +109,5 @@ private:
     Routine StartBrain();
     void StartComputer();
     Routine UndoLock();
+    Routine ShowResultAfterBursts(GameManager::Result result, bool isStalemate);
 };

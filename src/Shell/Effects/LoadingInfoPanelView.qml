@@ -23,6 +23,8 @@ LoadingInfoPanel {
             name: "LoadingPanel_Done"
             PropertyAction { target: fade; property: "shown"; value: false }
             SequentialAnimation {
+                // An answer that came before the veil was in would leave the tick unseen.
+                NumberAnimation { target: fade; property: "progress"; to: 1; duration: 150; easing.type: Easing.OutCubic }
                 NumberAnimation { target: panel; property: "done"; to: 1; duration: 300; easing.type: Easing.OutBack }
                 PauseAnimation { duration: 400 }
                 NumberAnimation { target: fade; property: "progress"; to: 0; duration: fade.duration }
