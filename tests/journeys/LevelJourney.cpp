@@ -177,20 +177,6 @@ TEST(LevelPlayHint, NothingReachesTheGameDuringAHintAndAKillStoresNothingOfIt)
     });
 }
 
-/// The capture that ends a level is its best moment: the result waits until its bursts are over.
-TEST(LevelPlayEnd, TheResultWaitsForTheBurstsOfTheMatingCapture)
-{
-    // Qxb7 mates and clears the rook on a7 with the pawn.
-    constexpr auto kCaptureMates = "k1K5/rp6/8/8/8/8/1Q6/8 w - - 0 1";
-    TestDevice device({.profile = CurrentLevel(kCaptureMates, 1)});
-    OpenPlay(device);
-    device.Tap("b2");
-    device.Tap("b7");
-    device.Advance(800ms);
-    EXPECT_FALSE(device.IsVisible("resultButton")) << "the bursts fly";
-    device.WaitForText("You won!");
-}
-
 /// The finishing move counts at once, also if the screen is left before its animation has ended.
 TEST(LevelPlayCounts, AWinCountsAsSoonAsTheMoveIsMade)
 {

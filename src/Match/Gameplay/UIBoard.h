@@ -56,8 +56,6 @@ public:
     void Settle();
     /// No piece moves or fades, and nothing waits to burst or to be promoted.
     bool IsAtRest() const;
-    /// A burst is still to come or still shows, also after the piece that it took has gone.
-    bool HasBursts() const { return !explosions_.empty() || !bursts_.empty(); }
     /// Where the view differs from the engine: each square whose top view is not the engine's piece, standing
     /// there at full strength, and every view that is on no square's top. Empty when they agree.
     QStringList Mismatches() const;

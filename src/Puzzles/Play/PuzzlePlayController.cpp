@@ -3,7 +3,6 @@
 #include "ChessCore/AI/Brain.h"
 #include "ChessCore/Fen.h"
 #include "Localization/LocalizationManager.h"
-#include "Match/Gameplay/UIBoard.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
@@ -13,8 +12,6 @@ namespace {
 constexpr Seconds kReplayDelay = 500ms;
 constexpr Seconds kComputerDelay = 750ms;
 constexpr Seconds kUndoLock = 500ms;
-// Longer than any burst lasts, so that a board that never settles still shows its result.
-constexpr Seconds kLongestBursts = 2500ms;
 
 } // namespace
 
@@ -194,15 +191,6 @@ void PuzzlePlayController::Handle_GameDidFinish(GameManager::Result result)
     const bool isStalemate = result == GameManager::Result::Draw && gameManager->IsStalemate();
     levelBottomPanel->DisableUndoButton();
     ShowEndButtons(result == GameManager::Result::Win || isStalemate);
-    StartRoutine(ShowResultAfterBursts(result, isStalemate));
-}
-
-Routine PuzzlePlayController::ShowResultAfterBursts(GameManager::Result result, bool isStalemate)
-{
-    // The capture that ends a game is its best moment; the panel would hide it.
-    for (Seconds waited = 0s; gameManager->board->HasBursts() && waited < kLongestBursts;
-         waited += FrameClock::FrameDuration())
-        co_await NextFrame();
     ShowResult(result, isStalemate);
 }
 

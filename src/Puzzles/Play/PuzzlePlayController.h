@@ -109,5 +109,4 @@ private:
     Routine StartBrain();
     void StartComputer();
     Routine UndoLock();
-    Routine ShowResultAfterBursts(GameManager::Result result, bool isStalemate);
 };
