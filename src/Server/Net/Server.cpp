@@ -27,6 +27,10 @@ constexpr qint64 kDropAfterMs = 60000;
 constexpr qint64 kRememberWritesMs = 3600 * 1000;
 constexpr std::size_t kMostWaitingWork = 50000;
 constexpr std::size_t kMostAnnouncementBytes = 6000;
+// Reads that this thread makes itself: one record, or a query of at most this many. Larger ones would hold up
+// every other connection.
+constexpr int kMostChildrenReadHere = 100;
+constexpr qint64 kReopenReadingAfterMs = 1000;
 
 /// A request without what its operation takes.
 struct BadRequest {
@@ -143,6 +147,7 @@ Server::Server(const ServerOptions& options)
                 options.certificateFile.isEmpty() ? QWebSocketServer::NonSecureMode : QWebSocketServer::SecureMode)
 {
     const StoreAddress address{options.dataFolder.toStdString(), options.postgresUrl.toStdString()};
+    address_ = address;
     // Opened once here so that a database that can't be opened stops the start with its reason.
     Store::Open(address).reset();
     const auto toMain = [this](std::function<void()> work) { toMain_.Post(std::move(work)); };
@@ -387,25 +392,61 @@ void Server::Get(Connection& connection, const Dictionary& id, const Dictionary&
             throw BadRequest{std::string("'query': ") + error.what()};
         }
     }
-    auto outcome = std::make_shared<ReadOutcome>();
-    RunOnStore(
-        [uid = connection.Uid(), path, query, outcome](Store& store) {
-            *outcome = query ? DatabaseOps::Query(store, uid, path, *query) : DatabaseOps::Read(store, uid, path);
-        },
-        [to = QPointer(&connection), id, outcome, isQuery = query.has_value()](std::uint64_t, bool committed) {
-            if (!to)
+    const auto read = [uid = connection.Uid(), path, query](Store& store) {
+        return query ? DatabaseOps::Query(store, uid, path, *query) : DatabaseOps::Read(store, uid, path);
+    };
+    const auto answer = [isQuery = query.has_value()](Connection& to, const Dictionary& id,
+                                                      const ReadOutcome& outcome) {
+        if (outcome.status == ReadOutcome::Status::Denied)
+            to.Refuse(id, Protocol::Error::kDenied, outcome.reason);
+        else if (outcome.status == ReadOutcome::Status::Malformed)
+            to.Refuse(id, Protocol::Error::kMalformed, outcome.reason);
+        else if (isQuery)
+            to.Answer(id, {{"children", ChildrenAnswer(outcome.children)}});
+        else
+            to.Answer(id, {{"value", outcome.value}});
+    };
+
+    // With no work before it on the store's thread, a read sees there just what it would see here, and the two
+    // hands between threads were most of its time on a busy machine.
+    const bool isSmall = query ? query->limitToFirst && *query->limitToFirst <= kMostChildrenReadHere
+                               : Rules::Locate(path).kind != Place::Kind::Collection;
+    if (inFlight_ == 0 && isSmall) {
+        if (Store* store = ReadingStore()) {
+            try {
+                answer(connection, id, read(*store));
                 return;
-            if (!committed)
-                to->Refuse(id, Protocol::Error::kUnavailable, "the database is unavailable");
-            else if (outcome->status == ReadOutcome::Status::Denied)
-                to->Refuse(id, Protocol::Error::kDenied, outcome->reason);
-            else if (outcome->status == ReadOutcome::Status::Malformed)
-                to->Refuse(id, Protocol::Error::kMalformed, outcome->reason);
-            else if (isQuery)
-                to->Answer(id, {{"children", ChildrenAnswer(outcome->children)}});
-            else
-                to->Answer(id, {{"value", outcome->value}});
-        });
+            } catch (const StoreError& error) {
+                Log::Error(std::string("A read on the main thread failed: ") + error.what());
+                readingStore_.reset();
+                readingFailedAt_ = Now();
+            }
+        }
+    }
+
+    auto outcome = std::make_shared<ReadOutcome>();
+    RunOnStore([read, outcome](Store& store) { *outcome = read(store); },
+               [to = QPointer(&connection), id, outcome, answer](std::uint64_t, bool committed) {
+                   if (!to)
+                       return;
+                   if (!committed)
+                       to->Refuse(id, Protocol::Error::kUnavailable, "the database is unavailable");
+                   else
+                       answer(*to, id, *outcome);
+               });
+}
+
+Store* Server::ReadingStore()
+{
+    if (!readingStore_ && Now() - readingFailedAt_ >= kReopenReadingAfterMs) {
+        try {
+            readingStore_ = Store::Open(address_);
+        } catch (const StoreError& error) {
+            Log::Error(std::string("The main thread's reads go through the store's thread: ") + error.what());
+            readingFailedAt_ = Now();
+        }
+    }
+    return readingStore_.get();
 }
 
 void Server::Listen(Connection& connection, const Dictionary& id, const Dictionary& request)
