@@ -31,6 +31,7 @@ constexpr std::size_t kMostAnnouncementBytes = 6000;
 // every other connection.
 constexpr int kMostChildrenReadHere = 100;
 constexpr qint64 kReopenReadingAfterMs = 1000;
+constexpr std::size_t kMostKeptAnswers = 256;
 
 /// A request without what its operation takes.
 struct BadRequest {
@@ -360,6 +361,8 @@ void Server::Write(Connection& connection, const Dictionary& id, const Dictionar
                     to->Refuse(id, Protocol::Error::kUnavailable, "the database is unavailable");
                 return;
             }
+            if (!outcome->changes.empty())
+                keptAnswers_.clear();
             if (to) {
                 switch (outcome->status) {
                 case WriteOutcome::Status::Applied:
@@ -411,10 +414,31 @@ void Server::Get(Connection& connection, const Dictionary& id, const Dictionary&
     // hands between threads were most of its time on a busy machine.
     const bool isSmall = query ? query->limitToFirst && *query->limitToFirst <= kMostChildrenReadHere
                                : Rules::Locate(path).kind != Place::Kind::Collection;
+    // A database that only this server writes: every change it commits empties the kept answers, so one kept while
+    // nothing waits on the store is the answer that the store would give.
+    std::string keptAs;
+    if (query && isSmall && inFlight_ == 0 && !feed_) {
+        if (const auto refusal = DatabaseOps::QueryRefusal(connection.Uid(), path, *query)) {
+            answer(connection, id, *refusal);
+            return;
+        }
+        keptAs = path.ToString() + '\n' + request["query"].dump();
+        if (const auto kept = keptAnswers_.find(keptAs); kept != keptAnswers_.end()) {
+            connection.Answer(id, kept->second);
+            return;
+        }
+    }
     if (inFlight_ == 0 && isSmall) {
         if (Store* store = ReadingStore()) {
             try {
-                answer(connection, id, read(*store));
+                const ReadOutcome outcome = read(*store);
+                if (keptAs.empty() || outcome.status != ReadOutcome::Status::Read) {
+                    answer(connection, id, outcome);
+                    return;
+                }
+                if (keptAnswers_.size() >= kMostKeptAnswers)
+                    keptAnswers_.clear();
+                connection.Answer(id, keptAnswers_[keptAs] = {{"children", ChildrenAnswer(outcome.children)}});
                 return;
             } catch (const StoreError& error) {
                 Log::Error(std::string("A read on the main thread failed: ") + error.what());

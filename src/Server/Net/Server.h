@@ -80,6 +80,8 @@ private:
     std::unique_ptr<StoreThread> store_;
     std::unique_ptr<Store> readingStore_;
     qint64 readingFailedAt_ = 0;
+    /// Answers of small queries, by their path and query.
+    std::unordered_map<std::string, Dictionary> keptAnswers_;
     std::unique_ptr<PasswordHasher> hasher_;
     std::unique_ptr<Accounts> accounts_;
     std::unique_ptr<PushDevices> devices_;

@@ -98,8 +98,16 @@ TEST_P(Service, AReadOrQuerySentBehindAWriteSeesIt)
         ASSERT_EQ(found["children"].size(), 1U) << "round " << round;
         EXPECT_EQ(found["children"][0][1]["name"], name);
     }
-    // And one sent alone, once the write has been answered.
+    // And sent alone, once the write has been answered, the same query twice around a change.
     EXPECT_EQ(ana->Get(path + "/name")["value"], "ana19");
+    const Dictionary byName{{"op", "db.get"},
+                            {"path", "players"},
+                            {"query", {{"orderBy", "name_lower"}, {"equalTo", "ana19"}, {"limitToFirst", 1}}}};
+    EXPECT_EQ(ana->Ask(byName)["children"].size(), 1U);
+    Dictionary renamed = Records::Player(ana->Uid(), "Bo");
+    renamed["name_lower"] = "bo";
+    ASSERT_TRUE(Accepted(ana->Set(path, renamed)));
+    EXPECT_EQ(ana->Ask(byName)["children"].size(), 0U);
 }
 
 TEST_P(Service, StrangersAreRefusedAndNobodyElseNotices)
