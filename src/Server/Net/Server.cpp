@@ -411,7 +411,7 @@ void Server::Get(Connection& connection, const Dictionary& id, const Dictionary&
     };
 
     // With no work before it on the store's thread, a read sees there just what it would see here, and the two
-    // hands between threads were most of its time on a busy machine.
+    // handovers between threads were most of its time on a busy machine.
     const bool isSmall = query ? query->limitToFirst && *query->limitToFirst <= kMostChildrenReadHere
                                : Rules::Locate(path).kind != Place::Kind::Collection;
     // A database that only this server writes: every change it commits empties the kept answers, so one kept while
