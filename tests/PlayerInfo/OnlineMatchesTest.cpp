@@ -1,4 +1,7 @@
 #include "PlayerInfo/ProfileTest.h"
+#include "PlayerInfo/Storage/Encodings.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -102,6 +105,47 @@ TEST_F(OnlineMatches, CompletingOneKeepsTheSevenNewestCompletedAndAllInPlay)
 
     EXPECT_EQ(announced, "1");
     EXPECT_EQ(StoredIds(), "p5983746");
+}
+
+// Each match's text is kept between saves, so a change that reaches none of them would be lost.
+TEST_F(OnlineMatches, EveryKindOfChangeIsStoredAsTheWholeListEncodesIt)
+{
+    const GameMatchPtr held = Store("a");
+    Store("b");
+    Store("c");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a save of the same", [&] { profile->SaveOnlineMatch(held, held->xmlGame, false); }},
+        {"a move, in the record others hold",
+         [&] {
+             held->currentMove = "e2 e4";
+             profile->SaveOnlineMatch(held, "<Game moves=\"1\"/>", false);
+         }},
+        {"only its privacy", [&] { profile->SaveOnlineMatch(held, held->xmlGame, true); }},
+        {"a change in place, then another match's save",
+         [&] {
+             held->timestamp = 5;
+             Store("d");
+         }},
+        {"a removal", [&] { profile->RemoveOnlineMatch("b"); }},
+        {"a completion", [&] { profile->CompleteOnlineMatch(*Match("c"), MatchResult::WhiteWin, true); }},
+        {"a new order",
+         [&] {
+             const PlayerInfoController::OnlineMatches& stored = profile->GetOnlineMatches();
+             PlayerInfoController::OnlineMatches reordered;
+             for (const char* matchId : {"d", "a", "c"})
+                 reordered.Set(matchId, *stored.Find(matchId));
+             profile->SaveOnlineMatches(reordered);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const QString whole = QString::fromStdString(Encodings::List::Write(profile->GetOnlineMatches()).dump());
+        EXPECT_EQ(settings->GetString("matches"), whole) << what;
+    }
+    const QString stored = settings->GetString("matches");
+    Restart();
+    EXPECT_EQ(QString::fromStdString(Encodings::List::Write(profile->GetOnlineMatches()).dump()), stored);
+    EXPECT_EQ(profile->GetOnlineMatch("a")->timestamp, 5);
 }
 
 } // namespace

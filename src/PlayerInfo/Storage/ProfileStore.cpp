@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "PlayerInfo/Storage/Encodings.h"
+#include "PlayerInfo/Storage/MatchListText.h"
 
 namespace {
 
@@ -54,6 +55,14 @@ struct ProfileStore::Key {
             if (const QString text = stored.isValid() ? Require<QString>(stored) : QString(); !text.isEmpty())
                 Encoding::Read(ParseJson(text), value);
         };
+        return key;
+    }
+
+    /// Stored as the list encoding does, by a writer that encodes only the matches that changed.
+    static Key Matches(QString keyName, OrderedMap<GameMatchPtr>& value)
+    {
+        Key key = As<Encodings::List>(std::move(keyName), value);
+        key.encode = [&value, texts = std::make_shared<MatchListText>()] { return QVariant(texts->Of(value)); };
         return key;
     }
 
@@ -116,7 +125,7 @@ std::vector<ProfileStore::Key> ProfileStore::KeysOf(PlayerData& data)
         {"userIdFlag", info.userIdFlag},
         {"passFlag", info.passFlag},
 
-        Key::As<List>("matches", matches.matches),
+        Key::Matches("matches", matches.matches),
         Key::As<Single>("computerMatch", matches.computerMatch),
         Key::As<Single>("localMatch", matches.localMatch),
         Key::As<List>("levelMatches", matches.levelMatches),

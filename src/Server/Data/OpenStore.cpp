@@ -42,6 +42,8 @@ std::unique_ptr<Store> OpenSqlite(const std::string& folder)
         UseWriteAheadLog(*connection);
         // Every commit is on disk when it returns, as the server's answers promise.
         connection->Execute("PRAGMA synchronous=FULL");
+        // Pages read through a mapping rather than a call each: a query at a million players reads hundreds.
+        connection->Execute("PRAGMA mmap_size=1073741824");
         PrepareSchema(*connection, Dialect::Sqlite());
         return std::make_unique<SqlStore>(std::move(connection), Dialect::Sqlite());
     });

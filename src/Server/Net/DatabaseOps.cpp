@@ -275,7 +275,7 @@ ReadOutcome Read(Store& store, const std::string& uid, const Path& path)
     return ReadValue(Tree::At(record, place.record.Below(path)));
 }
 
-ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, const Protocol::Query& query)
+std::optional<ReadOutcome> QueryRefusal(const std::string& uid, const Path& collection, const Protocol::Query& query)
 {
     const Place place = Rules::Locate(collection);
     if (!HoldsRecords(place))
@@ -285,6 +285,13 @@ ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, 
     if (!Rules::IsIndexed(collection, query.orderBy))
         return ReadRefused(ReadOutcome::Status::Malformed,
                            collection.ToString() + " can't be ordered by " + query.orderBy);
+    return std::nullopt;
+}
+
+ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, const Protocol::Query& query)
+{
+    if (auto refusal = QueryRefusal(uid, collection, query))
+        return std::move(*refusal);
     ReadOutcome outcome;
     outcome.children = store.Query(collection, query);
     return outcome;

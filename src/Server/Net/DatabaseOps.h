@@ -57,5 +57,7 @@ WriteOutcome Write(Store& store, const WriteRequest& request, std::int64_t now);
 
 ReadOutcome Read(Store& store, const std::string& uid, const Path& path);
 ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, const Protocol::Query& query);
+/// Why the player may not run the query, if they may not; it needs no store.
+std::optional<ReadOutcome> QueryRefusal(const std::string& uid, const Path& collection, const Protocol::Query& query);
 
 } // namespace DatabaseOps

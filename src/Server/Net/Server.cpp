@@ -27,6 +27,11 @@ constexpr qint64 kDropAfterMs = 60000;
 constexpr qint64 kRememberWritesMs = 3600 * 1000;
 constexpr std::size_t kMostWaitingWork = 50000;
 constexpr std::size_t kMostAnnouncementBytes = 6000;
+// Reads that this thread makes itself: one record, or a query of at most this many. Larger ones would hold up
+// every other connection.
+constexpr int kMostChildrenReadHere = 100;
+constexpr qint64 kReopenReadingAfterMs = 1000;
+constexpr std::size_t kMostKeptAnswers = 256;
 
 /// A request without what its operation takes.
 struct BadRequest {
@@ -143,6 +148,7 @@ Server::Server(const ServerOptions& options)
                 options.certificateFile.isEmpty() ? QWebSocketServer::NonSecureMode : QWebSocketServer::SecureMode)
 {
     const StoreAddress address{options.dataFolder.toStdString(), options.postgresUrl.toStdString()};
+    address_ = address;
     // Opened once here so that a database that can't be opened stops the start with its reason.
     Store::Open(address).reset();
     const auto toMain = [this](std::function<void()> work) { toMain_.Post(std::move(work)); };
@@ -355,6 +361,8 @@ void Server::Write(Connection& connection, const Dictionary& id, const Dictionar
                     to->Refuse(id, Protocol::Error::kUnavailable, "the database is unavailable");
                 return;
             }
+            if (!outcome->changes.empty())
+                keptAnswers_.clear();
             if (to) {
                 switch (outcome->status) {
                 case WriteOutcome::Status::Applied:
@@ -387,25 +395,82 @@ void Server::Get(Connection& connection, const Dictionary& id, const Dictionary&
             throw BadRequest{std::string("'query': ") + error.what()};
         }
     }
-    auto outcome = std::make_shared<ReadOutcome>();
-    RunOnStore(
-        [uid = connection.Uid(), path, query, outcome](Store& store) {
-            *outcome = query ? DatabaseOps::Query(store, uid, path, *query) : DatabaseOps::Read(store, uid, path);
-        },
-        [to = QPointer(&connection), id, outcome, isQuery = query.has_value()](std::uint64_t, bool committed) {
-            if (!to)
+    const auto read = [uid = connection.Uid(), path, query](Store& store) {
+        return query ? DatabaseOps::Query(store, uid, path, *query) : DatabaseOps::Read(store, uid, path);
+    };
+    const auto answer = [isQuery = query.has_value()](Connection& to, const Dictionary& id,
+                                                      const ReadOutcome& outcome) {
+        if (outcome.status == ReadOutcome::Status::Denied)
+            to.Refuse(id, Protocol::Error::kDenied, outcome.reason);
+        else if (outcome.status == ReadOutcome::Status::Malformed)
+            to.Refuse(id, Protocol::Error::kMalformed, outcome.reason);
+        else if (isQuery)
+            to.Answer(id, {{"children", ChildrenAnswer(outcome.children)}});
+        else
+            to.Answer(id, {{"value", outcome.value}});
+    };
+
+    // With no work before it on the store's thread, a read sees there just what it would see here, and the two
+    // handovers between threads were most of its time on a busy machine.
+    const bool isSmall = query ? query->limitToFirst && *query->limitToFirst <= kMostChildrenReadHere
+                               : Rules::Locate(path).kind != Place::Kind::Collection;
+    // A database that only this server writes: every change it commits empties the kept answers, so one kept while
+    // nothing waits on the store is the answer that the store would give.
+    std::string keptAs;
+    if (query && isSmall && inFlight_ == 0 && !feed_) {
+        if (const auto refusal = DatabaseOps::QueryRefusal(connection.Uid(), path, *query)) {
+            answer(connection, id, *refusal);
+            return;
+        }
+        keptAs = path.ToString() + '\n' + request["query"].dump();
+        if (const auto kept = keptAnswers_.find(keptAs); kept != keptAnswers_.end()) {
+            connection.Answer(id, kept->second);
+            return;
+        }
+    }
+    if (inFlight_ == 0 && isSmall) {
+        if (Store* store = ReadingStore()) {
+            try {
+                const ReadOutcome outcome = read(*store);
+                if (keptAs.empty() || outcome.status != ReadOutcome::Status::Read) {
+                    answer(connection, id, outcome);
+                    return;
+                }
+                if (keptAnswers_.size() >= kMostKeptAnswers)
+                    keptAnswers_.clear();
+                connection.Answer(id, keptAnswers_[keptAs] = {{"children", ChildrenAnswer(outcome.children)}});
                 return;
-            if (!committed)
-                to->Refuse(id, Protocol::Error::kUnavailable, "the database is unavailable");
-            else if (outcome->status == ReadOutcome::Status::Denied)
-                to->Refuse(id, Protocol::Error::kDenied, outcome->reason);
-            else if (outcome->status == ReadOutcome::Status::Malformed)
-                to->Refuse(id, Protocol::Error::kMalformed, outcome->reason);
-            else if (isQuery)
-                to->Answer(id, {{"children", ChildrenAnswer(outcome->children)}});
-            else
-                to->Answer(id, {{"value", outcome->value}});
-        });
+            } catch (const StoreError& error) {
+                Log::Error(std::string("A read on the main thread failed: ") + error.what());
+                readingStore_.reset();
+                readingFailedAt_ = Now();
+            }
+        }
+    }
+
+    auto outcome = std::make_shared<ReadOutcome>();
+    RunOnStore([read, outcome](Store& store) { *outcome = read(store); },
+               [to = QPointer(&connection), id, outcome, answer](std::uint64_t, bool committed) {
+                   if (!to)
+                       return;
+                   if (!committed)
+                       to->Refuse(id, Protocol::Error::kUnavailable, "the database is unavailable");
+                   else
+                       answer(*to, id, *outcome);
+               });
+}
+
+Store* Server::ReadingStore()
+{
+    if (!readingStore_ && Now() - readingFailedAt_ >= kReopenReadingAfterMs) {
+        try {
+            readingStore_ = Store::Open(address_);
+        } catch (const StoreError& error) {
+            Log::Error(std::string("The main thread's reads go through the store's thread: ") + error.what());
+            readingFailedAt_ = Now();
+        }
+    }
+    return readingStore_.get();
 }
 
 void Server::Listen(Connection& connection, const Dictionary& id, const Dictionary& request)

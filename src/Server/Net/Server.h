@@ -49,6 +49,9 @@ private:
     void Tick();
     /// Runs store work; `answer` runs on the main thread with the work's number, told whether it was committed.
     void RunOnStore(std::function<void(Store&)> work, std::function<void(std::uint64_t, bool)> answer);
+    /// A connection of this thread's own for small reads while the store's thread has nothing to do; none while the
+    /// database can't be opened.
+    Store* ReadingStore();
 
     void CreateAccount(Connection&, const Dictionary& id, const Dictionary& request);
     void SignIn(Connection&, const Dictionary& id, const Dictionary& request);
@@ -73,7 +76,12 @@ private:
     MainQueue toMain_;
     std::string serverId_;
     Dictionary settings_;
+    StoreAddress address_;
     std::unique_ptr<StoreThread> store_;
+    std::unique_ptr<Store> readingStore_;
+    qint64 readingFailedAt_ = 0;
+    /// Answers of small queries, by their path and query.
+    std::unordered_map<std::string, Dictionary> keptAnswers_;
     std::unique_ptr<PasswordHasher> hasher_;
     std::unique_ptr<Accounts> accounts_;
     std::unique_ptr<PushDevices> devices_;

@@ -77,6 +77,39 @@ TEST_P(Service, AWriteIsReadBackAndHeardByItsListenersInOrder)
     EXPECT_EQ(ana->Get(match + "/currentMove/move")["value"], "g1 f3");
 }
 
+// A read that the server answers at once while a write is on its way to the database would overtake it.
+TEST_P(Service, AReadOrQuerySentBehindAWriteSeesIt)
+{
+    auto ana = SignedIn("ana");
+    const std::string path = "players/" + ana->Uid();
+    for (int round = 0; round < 20; ++round) {
+        const std::string name = "ana" + std::to_string(round);
+        Dictionary player = Records::Player(ana->Uid(), name);
+        player["name_lower"] = name;
+        const int write = ana->Send({{"op", "db.set"}, {"path", path}, {"value", player}});
+        const int read = ana->Send({{"op", "db.get"}, {"path", path + "/name"}});
+        const int query = ana->Send({{"op", "db.get"},
+                                     {"path", "players"},
+                                     {"query", {{"orderBy", "name_lower"}, {"equalTo", name}, {"limitToFirst", 1}}}});
+        ASSERT_TRUE(Accepted(ana->Await(write)));
+        EXPECT_EQ(ana->Await(read)["value"], name);
+        const Dictionary found = ana->Await(query);
+        ASSERT_TRUE(Accepted(found));
+        ASSERT_EQ(found["children"].size(), 1U) << "round " << round;
+        EXPECT_EQ(found["children"][0][1]["name"], name);
+    }
+    // And sent alone, once the write has been answered, the same query twice around a change.
+    EXPECT_EQ(ana->Get(path + "/name")["value"], "ana19");
+    const Dictionary byName{{"op", "db.get"},
+                            {"path", "players"},
+                            {"query", {{"orderBy", "name_lower"}, {"equalTo", "ana19"}, {"limitToFirst", 1}}}};
+    EXPECT_EQ(ana->Ask(byName)["children"].size(), 1U);
+    Dictionary renamed = Records::Player(ana->Uid(), "Bo");
+    renamed["name_lower"] = "bo";
+    ASSERT_TRUE(Accepted(ana->Set(path, renamed)));
+    EXPECT_EQ(ana->Ask(byName)["children"].size(), 0U);
+}
+
 TEST_P(Service, StrangersAreRefusedAndNobodyElseNotices)
 {
     auto ana = SignedIn("ana");
