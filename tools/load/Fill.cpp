@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 
@@ -22,7 +23,7 @@ constexpr int kBatch = 4000;
 constexpr std::array<std::string_view, 3> kPositions{
     "7k/P7/8/npp2B2/8/8/8/R3K3 w - -", "4k3/8/8/3q4/8/2N5/8/4K2R w - -", "r3k3/pp6/8/8/8/8/5PPP/6K1 w - -"};
 // The cache's name changes with what the fill writes.
-constexpr auto kCacheName = "queries-1";
+constexpr auto kCacheName = "queries-2";
 
 Dictionary PlayerRecord(int number)
 {
@@ -43,7 +44,8 @@ Dictionary ScoreRecord(int number)
 {
     return {{"userId", MadeUpId(static_cast<std::uint64_t>(number))},
             {"username", MadeUpName(static_cast<std::uint64_t>(number))},
-            {"score", 1 + number * 7919 % 500}};
+            // In 64 bits: a million players times 7919 overflows an int.
+            {"score", static_cast<int>(1 + std::int64_t{number} * 7919 % 500)}};
 }
 
 void PutAll(Store& store, const char* what, int count, const std::function<std::pair<Path, Dictionary>(int)>& record)
