@@ -1,6 +1,9 @@
 # Library headers that most sources include, parsed once for each family of targets instead of once for each source.
 # A family shares one precompiled header, since GCC's take seconds to make and a hundred megabytes each to keep, and
 # it can only be shared by targets built with the same flags: a mismatch fails the build through -Winvalid-pch.
+#
+# Clang's tools can't read GCC's precompiled headers: give them a compile database without the
+# "-Winvalid-pch -include .../cmake_pch.hxx" that the header adds, or one configured with KREVELON_PRECOMPILE=OFF.
 option(KREVELON_PRECOMPILE "Precompile the library headers that most sources include" ON)
 
 set(krevelon_standard_headers
