@@ -10,6 +10,7 @@ function(krevelon_add_scene_layer name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     # Qt's lower-case macros, such as slots and emit, would break code that knows nothing of Qt.
     target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
+    krevelon_precompile(${name} QuickHeaders)
 
     # The generated type registration includes headers by their bare names.
     foreach(source IN LISTS arg_SOURCES)
