@@ -61,6 +61,7 @@ TEST_P(LocalPlay, AGameToMateWithEveryRuleGoesOnAfterARestartAndRetryStartsAfres
 
     device.Tap("e1");
     device.Screenshot(Shot("selection"));
+    EXPECT_EQ(device.StalePixels(), QString());
     // A piece of the side not to move can't be picked up.
     device.Tap("c8");
     EXPECT_EQ(device.SelectedTargets(), QStringList());
@@ -108,6 +109,8 @@ TEST_P(LocalPlay, AGameToMateWithEveryRuleGoesOnAfterARestartAndRetryStartsAfres
     device.Screenshot(Shot("burst"));
     EXPECT_GE(device.Text("board").count('!'), 2);
     Settle(device);
+    // Nothing of the bursts, the cross or the pieces taken stays behind.
+    EXPECT_EQ(device.StalePixels(), QString());
     device.Advance(1500ms);
     device.Tap("menuButton");
     device.WaitFor("levelMenuPanel/resignButton");
