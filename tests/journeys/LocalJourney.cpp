@@ -279,3 +279,18 @@ TEST(LocalPlayRandomly, TheBoardAtRestAlwaysShowsTheEnginesPosition)
 }
 
 } // namespace
+
+TEST(LocalPlayShapes, SquaresThatEndBetweenPixelsLeaveNothingBehindTheirMarks)
+{
+    // 500 pixels hold eight squares of 62.5.
+    TestDevice device({.windowSize = QSize(500, 1000), .profile = StoreLocalGame("4k3/8/8/8/8/8/4P3/4K3 w - -")});
+    device.LoadScene("LocalGameplayScene");
+    device.Tap("e1");
+    EXPECT_EQ(device.StalePixels(), QString());
+    device.Tap("e2");
+    EXPECT_EQ(device.StalePixels(), QString());
+    device.Tap("e4");
+    device.Advance(1s);
+    EXPECT_EQ(device.StalePixels(), QString());
+    device.Screenshot("local-shape-500x1000");
+}

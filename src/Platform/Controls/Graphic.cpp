@@ -155,8 +155,12 @@ QRectF Graphic::OnWholePixels(const QRectF& rect, const QTransform& toPixels)
 {
     if (!IsUpright(toPixels))
         return rect;
+    // An edge halfway between two pixels goes to the first, also when single precision has put it a hair past halfway:
+    // the renderer and the painter must agree on it.
+    const auto nearest = [](qreal at) { return std::floor(at + 0.5 - 1.0 / 256); };
     const QRectF pixels = toPixels.mapRect(rect);
-    return toPixels.inverted().mapRect(QRectF(pixels.topLeft().toPoint(), pixels.bottomRight().toPoint()));
+    return toPixels.inverted().mapRect(QRectF(QPointF(nearest(pixels.left()), nearest(pixels.top())),
+                                              QPointF(nearest(pixels.right()), nearest(pixels.bottom()))));
 }
 
 void Graphic::geometryChange(const QRectF& now, const QRectF& before)
