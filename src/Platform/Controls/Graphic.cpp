@@ -57,7 +57,8 @@ private:
     /// which then shows a sliver of something else there.
     std::optional<QRectF> Covered() const
     {
-        if (!isOpaque_ || !graphic_ || !graphic_->window())
+        // A cached picture is stretched, and its edges are soft.
+        if (!isOpaque_ || !graphic_ || graphic_->isCached_ || !graphic_->window())
             return std::nullopt;
         bool isMappable = false;
         const QTransform toWindow = graphic_->itemTransform(nullptr, &isMappable);
