@@ -96,6 +96,7 @@ TEST_P(ComputerGame, CancelSubmitWithAnEmojiBrowseAnalyseAndRetry)
     device.TakeEffects();
     device.Tap("e2");
     device.Screenshot(Shot("selection"));
+    EXPECT_EQ(device.StalePixels(), QString());
     device.Tap("e4");
     device.WaitFor("submitButton");
     device.WaitUntilBoardAtRest();

@@ -263,7 +263,10 @@ TEST_P(EditorPlay, TakeBackLeaveAndWinOffline)
     device.Advance(300ms);
     Play(device);
     EXPECT_FALSE(device.CanTap("bottomPanel/undoButton")) << "nothing to take back yet";
-    Move(device, "b1", "c1");
+    device.Tap("b1");
+    // Nothing of the editor beneath shows at the marks' edges.
+    EXPECT_EQ(device.StalePixels(), QString());
+    device.Tap("c1");
     EXPECT_EQ(AwaitPlayersTurn(device).section(' ', 0, 0), "6k1/8/6K1/8/8/8/8/2Q5");
     device.Tap("header/backButton");
     device.WaitFor("alert");

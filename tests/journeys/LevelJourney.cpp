@@ -113,6 +113,8 @@ TEST_P(LevelPlay, SolveWithATakeBackAndAHintOnTheWayAndResumeAfterARestart)
 
     device.Tap("b1");
     device.Screenshot(Shot("selection"));
+    // The marks' edges leave nothing of what lay beneath the board, such as the preview boards of home.
+    EXPECT_EQ(device.StalePixels(), QString());
     device.Tap("b8");
     device.WaitForText("You won!");
     EXPECT_EQ(device.Text("moves"), "1");

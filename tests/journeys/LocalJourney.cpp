@@ -61,6 +61,7 @@ TEST_P(LocalPlay, AGameToMateWithEveryRuleGoesOnAfterARestartAndRetryStartsAfres
 
     device.Tap("e1");
     device.Screenshot(Shot("selection"));
+    EXPECT_EQ(device.StalePixels(), QString());
     // A piece of the side not to move can't be picked up.
     device.Tap("c8");
     EXPECT_EQ(device.SelectedTargets(), QStringList());
@@ -108,6 +109,8 @@ TEST_P(LocalPlay, AGameToMateWithEveryRuleGoesOnAfterARestartAndRetryStartsAfres
     device.Screenshot(Shot("burst"));
     EXPECT_GE(device.Text("board").count('!'), 2);
     Settle(device);
+    // Nothing of the bursts, the cross or the pieces taken stays behind.
+    EXPECT_EQ(device.StalePixels(), QString());
     device.Advance(1500ms);
     device.Tap("menuButton");
     device.WaitFor("levelMenuPanel/resignButton");
@@ -276,3 +279,18 @@ TEST(LocalPlayRandomly, TheBoardAtRestAlwaysShowsTheEnginesPosition)
 }
 
 } // namespace
+
+TEST(LocalPlayShapes, SquaresThatEndBetweenPixelsLeaveNothingBehindTheirMarks)
+{
+    // 500 pixels hold eight squares of 62.5.
+    TestDevice device({.windowSize = QSize(500, 1000), .profile = StoreLocalGame("4k3/8/8/8/8/8/4P3/4K3 w - -")});
+    device.LoadScene("LocalGameplayScene");
+    device.Tap("e1");
+    EXPECT_EQ(device.StalePixels(), QString());
+    device.Tap("e2");
+    EXPECT_EQ(device.StalePixels(), QString());
+    device.Tap("e4");
+    device.Advance(1s);
+    EXPECT_EQ(device.StalePixels(), QString());
+    device.Screenshot("local-shape-500x1000");
+}

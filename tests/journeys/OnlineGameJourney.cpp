@@ -218,6 +218,7 @@ protected:
 TEST_F(OnlineGame, TheFirstMoveCreatesTheMatchWithItsQueueEntryAndTheOpponentsMovesArriveAlsoWhileBrowsing)
 {
     Move("e2", "e4");
+    EXPECT_EQ(device.StalePixels(), QString());
     device.Tap("messageButton");
     device.Tap("chooser/3");
     Shoot("online-submit-0");

@@ -6,6 +6,7 @@
 #include <QSGRenderNode>
 
 #include <cmath>
+#include <optional>
 
 /// Lends the software renderer's painter to the item. That renderer runs on the main thread.
 class Graphic::Node : public QSGRenderNode {
@@ -20,11 +21,16 @@ public:
         markDirty(DirtyMaterial);
     }
 
-    QRectF rect() const override { return rect_; }
+    // Asked again whenever the item or one that holds it has moved.
+    QRectF rect() const override
+    {
+        const std::optional<QRectF> covered = Covered();
+        return covered ? *covered : rect_;
+    }
 
     RenderingFlags flags() const override
     {
-        return isOpaque_ ? BoundedRectRendering | OpaqueRendering : RenderingFlags(BoundedRectRendering);
+        return Covered() ? BoundedRectRendering | OpaqueRendering : RenderingFlags(BoundedRectRendering);
     }
 
     void render(const RenderState* state) override
@@ -46,6 +52,32 @@ public:
     }
 
 private:
+    /// For an opaque box: the pixels that it paints, and a hair more. The renderer counts only the pixels wholly within
+    /// this rectangle as covered; on a pixel that an edge crosses, it may repaint what lies beneath and not the box,
+    /// which then shows a sliver of something else there.
+    std::optional<QRectF> Covered() const
+    {
+        // A cached picture is stretched, and its edges are soft.
+        if (!isOpaque_ || !graphic_ || graphic_->isCached_ || !graphic_->window())
+            return std::nullopt;
+        bool isMappable = false;
+        const QTransform toWindow = graphic_->itemTransform(nullptr, &isMappable);
+        const qreal pixelRatio = graphic_->window()->effectiveDevicePixelRatio();
+        if (!isMappable || !IsUpright(toWindow))
+            return std::nullopt;
+        const QRectF inWindow =
+            toWindow.mapRect(OnWholePixels(rect_, toWindow * QTransform::fromScale(pixelRatio, pixelRatio)));
+        // On a dense screen the box may end between two of the renderer's pixels, which it then can't claim.
+        if (!IsWhole(inWindow.left()) || !IsWhole(inWindow.top()) || !IsWhole(inWindow.right()) ||
+            !IsWhole(inWindow.bottom()))
+            return std::nullopt;
+        // The hair outlasts the renderer's rounding, which works in single precision.
+        constexpr qreal kHair = 1.0 / 64;
+        return toWindow.inverted().mapRect(inWindow.adjusted(-kHair, -kHair, kHair, kHair));
+    }
+
+    static bool IsWhole(qreal pixel) { return std::abs(pixel - std::round(pixel)) < 1e-6; }
+
     void PaintFromCache(QPainter& painter)
     {
         const qreal pixelsPerUnit = std::sqrt(std::abs(painter.deviceTransform().determinant()));
@@ -113,6 +145,23 @@ QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     auto* painting = node ? static_cast<Node*>(node) : new Node(*this);
     painting->Refresh();
     return painting;
+}
+
+bool Graphic::IsUpright(const QTransform& transform)
+{
+    return transform.type() <= QTransform::TxScale;
+}
+
+QRectF Graphic::OnWholePixels(const QRectF& rect, const QTransform& toPixels)
+{
+    if (!IsUpright(toPixels))
+        return rect;
+    // An edge halfway between two pixels goes to the first, also when single precision has put it a hair past halfway:
+    // the renderer and the painter must agree on it.
+    const auto nearest = [](qreal at) { return std::floor(at + 0.5 - 1.0 / 256); };
+    const QRectF pixels = toPixels.mapRect(rect);
+    return toPixels.inverted().mapRect(QRectF(QPointF(nearest(pixels.left()), nearest(pixels.top())),
+                                              QPointF(nearest(pixels.right()), nearest(pixels.bottom()))));
 }
 
 void Graphic::geometryChange(const QRectF& now, const QRectF& before)

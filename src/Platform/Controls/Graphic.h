@@ -29,7 +29,7 @@ public:
     QColor OutlineColor() const { return outlineColor_; }
     void SetOutlineColor(const QColor& color);
 
-    /// Whether nothing behind its rectangle shows through.
+    /// Whether it covers its rectangle, moved onto whole pixels, so that nothing behind shows through.
     virtual bool IsOpaque() const { return false; }
 
 Q_SIGNALS:
@@ -45,6 +45,10 @@ protected:
     /// The colour multiplied by the tint, which a pressed button sets.
     QColor ShownColor() const;
     qreal OutlineWidth() const { return outlineWidth_; }
+
+    static bool IsUpright(const QTransform& transform);
+    /// Moves each edge to the nearest pixel boundary, so that edges are crisp and neighbours meet without a seam.
+    static QRectF OnWholePixels(const QRectF& rect, const QTransform& toPixels);
 
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;

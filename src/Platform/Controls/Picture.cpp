@@ -12,20 +12,6 @@ namespace {
 /// Room for a drawing that was moved onto whole pixels, in design units.
 constexpr qreal kSnapMargin = 6;
 
-bool IsUpright(const QTransform& transform)
-{
-    return transform.type() <= QTransform::TxScale;
-}
-
-/// Moves each edge to the nearest pixel boundary, so that edges are crisp and neighbours meet without a seam.
-QRectF OnWholePixels(const QRectF& rect, const QTransform& toPixels)
-{
-    if (!IsUpright(toPixels))
-        return rect;
-    const QRectF pixels = toPixels.mapRect(rect);
-    return toPixels.inverted().mapRect(QRectF(pixels.topLeft().toPoint(), pixels.bottomRight().toPoint()));
-}
-
 } // namespace
 
 void Picture::SetSource(const QString& source)

@@ -131,6 +131,9 @@ public:
     Reach InReach();
     /// Saves the window as screens/NAME.png in the build folder.
     QImage Screenshot(const QString& name);
+    /// Where the window shows other than it would if it were painted afresh, such as what an item left behind when it
+    /// moved; empty when nowhere.
+    QString StalePixels() { return Ask("stale").toString(); }
     /// Saves a picture made of screenshots beside them, as screens/NAME.png.
     static void SavePicture(const QImage& picture, const QString& name);
 

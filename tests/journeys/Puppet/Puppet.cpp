@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QQuickItemGrabResult>
 #include <QTest>
 
 Puppet::Puppet()
@@ -76,6 +77,7 @@ QJsonValue Puppet::Do(const QJsonObject& command)
         {"look", [&] { result = Look(text, point); }},
         {"clipboard", [&] { result = QGuiApplication::clipboard()->text(); }},
         {"screenshot", [&] { result = window.grabWindow().save(text); }},
+        {"stale", [&] { result = StalePixels(); }},
         {"press", [&] { hand_->Press(window.Canvas().mapToScene(point)); }},
         {"move", [&] { hand_->MoveBy(point * window.Canvas().scale()); }},
         {"release", [&] { hand_->Release(); }},
@@ -200,6 +202,44 @@ QJsonValue Puppet::Controls()
         controls.append(QJsonObject{{"name", NameOf(*control.item)}, {"x", point.x()}, {"y", point.y()}});
     }
     return QJsonObject{{"controls", controls}, {"scenes", QJsonArray::fromStringList(scenes_)}};
+}
+
+QJsonValue Puppet::StalePixels()
+{
+    Stage& window = app_->Window();
+    const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    // An item's own grab paints everything afresh, where the window repaints only what has changed. It comes second,
+    // as the frame that it takes changes what the window shows.
+    const QSharedPointer<QQuickItemGrabResult> grab = window.contentItem()->grabToImage();
+    bool isReady = false;
+    QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&] { isReady = true; });
+    for (int tries = 0; tries < 10 && !isReady; ++tries) {
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &draw);
+        QCoreApplication::processEvents();
+    }
+    if (!isReady)
+        return "no fresh repaint";
+    const QImage fresh = grab->image().convertToFormat(QImage::Format_RGB32);
+    if (fresh.size() != shown.size())
+        return "a fresh repaint of another size";
+
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != fresh.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+    if (count == 0)
+        return "";
+    return QString("%1 pixels within %2,%3 %4x%5")
+        .arg(count)
+        .arg(where.x())
+        .arg(where.y())
+        .arg(where.width())
+        .arg(where.height());
 }
 
 void Puppet::Resize(QPoint size)

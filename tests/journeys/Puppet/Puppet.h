@@ -32,6 +32,8 @@ private:
     /// The controls within reach, each with a name to tell it by and the point to tap it at, and the scenes loaded,
     /// the newest last.
     QJsonValue Controls();
+    /// Where the window shows other than a fresh repaint of it: a few words, or nothing.
+    QJsonValue StalePixels();
     void Resize(QPoint size);
     void RunFrame();
     void Note(QStringList& list, const QString& line);
