@@ -444,7 +444,6 @@ bool Prover::WinsWith(Position& position, Step step, int moves)
     Undo undo;
     if (!position.Make(step, rule_, undo))
         return false;
-    ++nodes_;
     const bool wins = DefenderLoses(position, moves);
     position.Take(undo);
     return wins;
@@ -462,7 +461,6 @@ bool Prover::DefenderLoses(Position& position, int moves)
         Undo undo;
         if (!position.Make(reply, rule_, undo))
             continue;
-        ++nodes_;
         const bool holds = position.IsDeadDraw() || !Wins(position, moves - 1);
         position.Take(undo);
         if (holds)
