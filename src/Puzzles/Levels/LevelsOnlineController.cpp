@@ -80,8 +80,8 @@ void LevelsOnlineController::UploadOnlineLevel(LevelOnline level, std::function<
     };
     Cloud::Root()
         .Child(LevelsLocation)
-        .RunTransaction(std::move(append),
-                        Posting([callback = std::move(callback)](Completion done, bool committed, DataSnapshot) {
+        .RunTransaction(std::move(append), Posting([callback = std::move(callback)](
+                                                       const Completion& done, bool committed, const DataSnapshot&) {
                             if (!done.Succeeded())
                                 Log::Warning("Submitting a level failed: " + done.error.toStdString());
                             callback(done.Succeeded() && committed);
