@@ -386,7 +386,7 @@ void Position::Take(const Undo& undo)
         kings_[side_] = undo.step.from;
     for (int index = 0; index < undo.takenCount; ++index)
         board_[undo.taken[index].square] = undo.taken[index].piece;
-    enPassant_ = undo.enPassant;
+    enPassant_ = undo.enPassant; // NOLINT(bugprone-signed-char-misuse): -1 stands for none
     key_ = undo.key;
 }
 
