@@ -47,7 +47,7 @@ public:
 
     std::string ToString() const;
 
-    auto operator<=>(const Path&) const = default;
+    auto operator<=>(const Path&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on the default
 
 private:
     std::vector<std::string> keys_;

@@ -13,7 +13,7 @@
 /// What the game and the server say to each other over their WebSocket: docs/server.md gives the whole of it.
 namespace Protocol {
 
-constexpr std::size_t kMaxRequestBytes = 64 * 1024;
+constexpr std::size_t kMaxRequestBytes = std::size_t{64} * 1024;
 constexpr int kMaxDepth = 32;
 constexpr std::size_t kMaxTagBytes = 64;
 

@@ -33,7 +33,7 @@ void ListIfNumbered(Dictionary& map)
     // Found by position rather than looked up by key: a map's lookup is a linear search, and levels run to thousands.
     const std::size_t count = map.size();
     std::vector<Dictionary*> byIndex(count);
-    for (auto& [key, child] : map.items()) {
+    for (const auto& [key, child] : map.items()) {
         const auto index = IndexOf(key);
         if (!index || *index >= count)
             return;

@@ -46,7 +46,7 @@ TEST_F(BoardTest, TheCapturedPieceFadesWhileTheOthersOnItsLinesBurstInTurnAndAre
     Start(kClearsRankAndFile);
     Play("a1", "a5");
     RunFrames(1);
-    UIPiece* knight = board->findChild<UIPiece*>();
+    auto* knight = board->findChild<UIPiece*>();
     for (UIPiece* piece : board->findChildren<UIPiece*>())
         if (piece->isVisible() && piece->Kind() == PieceNames::Knight)
             knight = piece;

@@ -40,8 +40,10 @@ TEST(MultiplayerFEN, RandomPositionsAreMirroredUnfairOnesDrawnPerSideAndTheEngin
             EXPECT_FALSE(fen.contains(' ')) << "a placement only";
             for (int middle = 2; middle < 6; ++middle)
                 EXPECT_EQ(ranks[middle], "8");
-            const QString black8 = Expanded(ranks[0]), black7 = Expanded(ranks[1]);
-            const QString white2 = Expanded(ranks[6]), white1 = Expanded(ranks[7]);
+            const QString black8 = Expanded(ranks[0]);
+            const QString black7 = Expanded(ranks[1]);
+            const QString white2 = Expanded(ranks[6]);
+            const QString white1 = Expanded(ranks[7]);
             for (const QString& row : {black8, black7, white2, white1})
                 ASSERT_EQ(row.size(), 8);
             EXPECT_EQ(black8[4], 'k');

@@ -32,7 +32,7 @@ bool Succeeded(const std::function<void(DatabaseReference::Done)>& write)
 Dictionary Read(DatabaseReference node)
 {
     return Await<Dictionary>(
-        [&](auto done) { node.GetValue([done](Completion, DataSnapshot got) { done(got.value); }); });
+        [&](auto done) { node.GetValue([done](const Completion&, const DataSnapshot& got) { done(got.value); }); });
 }
 
 MovePack Pack(const QString& move, PlayerColourNames nextToMove, bool offerDraw = false)
@@ -56,7 +56,7 @@ public:
     QString CreatePublic(MatchType type = MatchType::Classic, qint64 timestamp = 1000,
                          const QString& orgFEN = GameMatchData::BasicBoardFEN)
     {
-        const QString id = QString::fromStdString(At(MultiplayerController::MatchesLocation(type)).NewKey());
+        QString id = QString::fromStdString(At(MultiplayerController::MatchesLocation(type)).NewKey());
         EXPECT_TRUE(Succeeded([&](auto done) {
             Clients().Root().UpdateChildren(
                 {{Key(MultiplayerController::MatchesLocation(type) + '/' + id), Match(orgFEN).ToDictionary()},
@@ -301,9 +301,10 @@ TEST_F(Multiplayer, OfTwoJoinersRacingForOneMatchOneWinsAndTheOtherHearsNone)
                 joined["state"] = 2;
                 return TransactionResult::Commit(joined);
             },
-            [&](Completion done, bool committed, DataSnapshot) { rivalJoined = done.Succeeded() && committed; });
-    const GameMatchPtr mine =
-        Await<GameMatchPtr>([&](auto done) { Service().JoinQueueMatch(id, MatchType::Classic, done); });
+            [&](const Completion& done, bool committed, const DataSnapshot&) {
+                rivalJoined = done.Succeeded() && committed;
+            });
+    const auto mine = Await<GameMatchPtr>([&](auto done) { Service().JoinQueueMatch(id, MatchType::Classic, done); });
     ASSERT_TRUE(WaitUntil([&] { return rivalJoined.has_value(); }));
 
     EXPECT_NE(mine != nullptr, *rivalJoined) << "exactly one of them joins";
@@ -353,13 +354,15 @@ TEST_F(Multiplayer, AJoinWhoseAnswerNeverCameIsAskedOfTheServerAgain)
     };
     ASSERT_TRUE(Await<bool>([&](auto done) {
         MatchNode(stood, MatchType::Random)
-            .RunTransaction(join(Profile().GetPlayerInfo()),
-                            [done](Completion c, bool committed, DataSnapshot) { done(c.Succeeded() && committed); });
+            .RunTransaction(
+                join(Profile().GetPlayerInfo()),
+                [done](const Completion& c, bool committed, const DataSnapshot&) { done(c.Succeeded() && committed); });
     }));
     ASSERT_TRUE(Await<bool>([&](auto done) {
         rita.At(MultiplayerController::MatchesLocation(MatchType::Classic) + '/' + lost)
-            .RunTransaction(join(rita.info),
-                            [done](Completion c, bool committed, DataSnapshot) { done(c.Succeeded() && committed); });
+            .RunTransaction(join(rita.info), [done](const Completion& c, bool committed, const DataSnapshot&) {
+                done(c.Succeeded() && committed);
+            });
     }));
     SettingsStore& settings = Device::Current().Settings();
     const auto note = [&](MatchType type, const QString& id) {

@@ -24,7 +24,7 @@ public:
     bool Set(const std::string& path, Dictionary value)
     {
         std::optional<Completion> done;
-        Clients().Root().Child(path).SetValue(std::move(value), [&](Completion c) { done = c; });
+        Clients().Root().Child(path).SetValue(std::move(value), [&](const Completion& c) { done = c; });
         EXPECT_TRUE(WaitUntil([&] { return done.has_value(); }));
         return done && done->Succeeded();
     }
@@ -32,7 +32,8 @@ public:
     Dictionary Get(const std::string& path)
     {
         std::optional<Dictionary> got;
-        Clients().Root().Child(path).GetValue([&](Completion, DataSnapshot snapshot) { got = snapshot.value; });
+        Clients().Root().Child(path).GetValue(
+            [&](const Completion&, const DataSnapshot& snapshot) { got = snapshot.value; });
         EXPECT_TRUE(WaitUntil([&] { return got.has_value(); }));
         return got.value_or(nullptr);
     }

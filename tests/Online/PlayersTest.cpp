@@ -125,9 +125,10 @@ TEST_F(Players, ASecondReportCountsTwoAndKeepsTheFirstName)
     const QString reported = Other("Mallory").uid;
     auto read = [&] {
         return Await<Dictionary>([&](auto done) {
-            Cloud::Root().Child("reports").Child(reported.toStdString()).GetValue([done](Completion, DataSnapshot got) {
-                done(got.value);
-            });
+            Cloud::Root()
+                .Child("reports")
+                .Child(reported.toStdString())
+                .GetValue([done](const Completion&, const DataSnapshot& got) { done(got.value); });
         });
     };
     Directory().ReportUser(reported, "Mallory");

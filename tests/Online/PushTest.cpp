@@ -69,7 +69,7 @@ protected:
             .Child("players")
             .Child(Profile().GetUserAuthId().toStdString())
             .Child("userToken")
-            .GetValue([&](Completion, const DataSnapshot& got) {
+            .GetValue([&](const Completion&, const DataSnapshot& got) {
                 token = got.value.is_string() ? QString::fromStdString(got.value.get<std::string>()) : QString();
             });
         EXPECT_TRUE(WaitUntil([&] { return token.has_value(); }));
@@ -82,7 +82,7 @@ protected:
         Cloud::Root()
             .Child("players")
             .Child(Profile().GetUserAuthId().toStdString())
-            .UpdateChildren({{"userToken", token.toStdString()}}, [&](Completion c) { done = c; });
+            .UpdateChildren({{"userToken", token.toStdString()}}, [&](const Completion& c) { done = c; });
         ASSERT_TRUE(WaitUntil([&] { return done.has_value(); }));
         ASSERT_TRUE(done->Succeeded()) << done->error.toStdString();
     }

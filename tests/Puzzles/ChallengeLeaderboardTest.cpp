@@ -113,6 +113,7 @@ TEST(ChallengeLeaderboard, RowsGoByScoreWithThePlayersFinishedBestAmongThem)
 TEST(ChallengeLeaderboard, AFullBoardPutsTheOwnBestBelowItAsTheHundredAndFirst)
 {
     std::vector<ChallengeScoreBoard> records;
+    records.reserve(100);
     for (int index = 0; index < 100; ++index)
         records.push_back({QString("p%1").arg(index), "P", 1 + index % 3});
     const LeaderboardRanking ranking = RankScores(records, "me", "Me", 4);

@@ -103,7 +103,7 @@ std::optional<std::string> ReadFile(std::string_view path)
 int Generate(const std::vector<std::string_view>& arguments, const Console& console)
 {
     constexpr std::array<std::string_view, 3> kLists{"puzzle", "daily", "weekly"};
-    const auto list = std::ranges::find(kLists, arguments.size() > 2 ? arguments[2] : "");
+    const auto* const list = std::ranges::find(kLists, arguments.size() > 2 ? arguments[2] : "");
     const std::optional<int> count = arguments.size() > 3 ? ParseInteger(arguments[3]) : std::nullopt;
     if (list == kLists.end() || !count || *count < 1 || *count > 1000) {
         console.err << "krevelon-lab: levels generate puzzle|daily|weekly COUNT [--seed S] [--avoid FILE]...\n";

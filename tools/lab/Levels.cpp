@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -47,7 +48,7 @@ std::vector<std::pair<int, int>> Plan(List list, int count)
     int left = count;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         const bool isLast = index + 1 == groups.size();
-        const int size = isLast ? left : std::min(left, static_cast<int>(count * groups[index].share + 0.5));
+        const int size = isLast ? left : std::min(left, static_cast<int>(std::lround(count * groups[index].share)));
         plan.emplace_back(groups[index].moves, size);
         left -= size;
     }
@@ -238,7 +239,7 @@ Look LookOf(Position& position, Step key)
                     (ownTaken > 0 ? " with own" : "");
     if (look.keyKind == Solver::Pawn && (key.to >> 4) == 7)
         look.idea += " promotion";
-    if (look.keyKind == Solver::Pawn && (key.to & 7) != (key.from & 7) && taken.size() > 0 && taken[0] != key.to)
+    if (look.keyKind == Solver::Pawn && (key.to & 7) != (key.from & 7) && !taken.empty() && taken[0] != key.to)
         look.idea += " en passant";
     look.idea += blackCanMove ? "" : checks ? " mate" : " stalemate";
     return look;
@@ -337,7 +338,7 @@ std::vector<Candidate> Choose(std::vector<Candidate> candidates, int count, std:
         const Look& last = chosen.back().look;
         const bool isNewIdea = isOneMover && !ideas.contains(look.idea);
         // Quiet moves as well as checks and captures: a style that is rare so far comes first.
-        const bool isRareStyle = 4 * styles[look.keyStyle] < std::ssize(chosen);
+        const bool isRareStyle = std::ptrdiff_t{4} * styles[look.keyStyle] < std::ssize(chosen);
         return 8 * isMateInOne + 4 * isNewIdea + 2 * isRareStyle + (look.keyKind != last.keyKind) +
                (look.keyStyle != last.keyStyle) + (look.kingZone != last.kingZone);
     };
@@ -419,9 +420,11 @@ std::vector<Level> Generate(List list, int count, std::uint64_t seed, const std:
             // Spread the quiet ones evenly through the others.
             std::vector<std::pair<double, Candidate>> merged;
             for (std::size_t index = 0; index < candidates.size(); ++index)
-                merged.emplace_back(static_cast<double>(index) / candidates.size(), std::move(candidates[index]));
+                merged.emplace_back(static_cast<double>(index) / static_cast<double>(candidates.size()),
+                                    std::move(candidates[index]));
             for (std::size_t index = 0; index < quiet.size(); ++index)
-                merged.emplace_back((index + 0.5) / quiet.size(), std::move(quiet[index]));
+                merged.emplace_back((static_cast<double>(index) + 0.5) / static_cast<double>(quiet.size()),
+                                    std::move(quiet[index]));
             std::ranges::stable_sort(merged, {}, &std::pair<double, Candidate>::first);
             candidates.clear();
             for (auto& [place, candidate] : merged)
@@ -471,7 +474,7 @@ std::vector<Level> FromJson(std::string_view text)
         if (!item.is_object() || !item.contains("FENString") || !item["FENString"].is_string() ||
             !item.contains("bestMoves") || !item["bestMoves"].is_number_integer())
             throw std::runtime_error("level " + std::to_string(levels.size()) +
-                                     " needs a text \"FENString\" and a number \"bestMoves\"");
+                                     R"( needs a text "FENString" and a number "bestMoves")");
         levels.push_back({item["FENString"].get<std::string>(), item["bestMoves"].get<int>()});
     }
     return levels;

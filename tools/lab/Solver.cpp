@@ -386,7 +386,7 @@ void Position::Take(const Undo& undo)
         kings_[side_] = undo.step.from;
     for (int index = 0; index < undo.takenCount; ++index)
         board_[undo.taken[index].square] = undo.taken[index].piece;
-    enPassant_ = undo.enPassant;
+    enPassant_ = undo.enPassant; // NOLINT(bugprone-signed-char-misuse): -1 stands for none
     key_ = undo.key;
 }
 
@@ -444,7 +444,6 @@ bool Prover::WinsWith(Position& position, Step step, int moves)
     Undo undo;
     if (!position.Make(step, rule_, undo))
         return false;
-    ++nodes_;
     const bool wins = DefenderLoses(position, moves);
     position.Take(undo);
     return wins;
@@ -462,7 +461,6 @@ bool Prover::DefenderLoses(Position& position, int moves)
         Undo undo;
         if (!position.Make(reply, rule_, undo))
             continue;
-        ++nodes_;
         const bool holds = position.IsDeadDraw() || !Wins(position, moves - 1);
         position.Take(undo);
         if (holds)

@@ -106,9 +106,6 @@ public:
     /// Every first step that wins within `moves`.
     std::vector<Step> Keys(Position& position, int moves);
 
-    Rule GetRule() const { return rule_; }
-    std::uint64_t Nodes() const { return nodes_; }
-
 private:
     bool DefenderLoses(Position& position, int moves);
 
@@ -121,7 +118,6 @@ private:
 
     Rule rule_;
     std::vector<Entry> table_;
-    std::uint64_t nodes_ = 0;
 };
 
 } // namespace Lab::Solver

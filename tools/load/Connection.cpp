@@ -15,7 +15,7 @@ constexpr Clock::duration kQuietPing = std::chrono::seconds(5);
 Connection::Connection() : writePrefix_(std::to_string(QRandomGenerator::global()->generate64()) + "-")
 {
     // The answers hold whole collections, such as every level.
-    socket_.setMaxAllowedIncomingMessageSize(64 * 1024 * 1024);
+    socket_.setMaxAllowedIncomingMessageSize(quint64{64} * 1024 * 1024);
     QObject::connect(&socket_, &QWebSocket::connected, &socket_, [this] {
         // Without it, each small frame waits for the last one's acknowledgement.
         if (auto* tcp = socket_.findChild<QTcpSocket*>())

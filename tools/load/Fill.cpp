@@ -103,7 +103,7 @@ void Fill(const QString& dataFolder, const FillPlan& plan)
 QString CachedFill(const FillPlan& plan)
 {
     const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-    const QString folder = cache.filePath(kCacheName);
+    QString folder = cache.filePath(kCacheName);
     if (QDir(folder).exists())
         return folder;
     const QString filling = folder + ".filling";

@@ -103,6 +103,7 @@ void ReportTroubles(Shares& shares)
 LoadError Stalled(Shares& shares, const std::string& what)
 {
     ReportTroubles(shares);
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): the inherited constructor is explicit.
     return LoadError(what + "; the server closed " + std::to_string(Sum(shares, &Progress::dropped)) + " links");
 }
 

@@ -99,6 +99,7 @@ Spread TimeQuery(Connection& link, const std::function<Dictionary(int)>& request
 Spread TimeNameSearches(Connection& link, const FillPlan& plan, QueriesReport& report)
 {
     std::vector<std::string> prefixes;
+    prefixes.reserve(kTimings);
     for (int i = 0; i < kTimings; ++i)
         prefixes.push_back(Prefix(i, plan));
     const auto request = [&](int i) {

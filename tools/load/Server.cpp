@@ -71,7 +71,7 @@ LocalServer::~LocalServer()
 
 QUrl LocalServer::Url() const
 {
-    return QUrl(QString("ws://127.0.0.1:%1").arg(port_));
+    return {QString("ws://127.0.0.1:%1").arg(port_)};
 }
 
 QString LocalServer::LogTail() const

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
@@ -56,13 +57,13 @@ int RunMoves(const Options& options)
     const Figures& figures = report.figures;
     PrintRow("players", std::to_string(options.players));
     PrintRow("seconds", std::to_string(options.seconds));
-    PrintRow("moves a second", std::to_string(static_cast<long>(figures.movesPerSecond + 0.5)));
+    PrintRow("moves a second", std::to_string(std::lround(figures.movesPerSecond)));
     PrintRow("p50", Milliseconds(figures.p50Milliseconds));
     PrintRow("p99", Milliseconds(figures.p99Milliseconds));
     PrintRow("lost", std::to_string(figures.lost));
     PrintRow("failed", std::to_string(figures.failed));
     PrintRow("server memory",
-             report.peakMegabytes ? std::to_string(static_cast<long>(*report.peakMegabytes + 0.5)) + " MB" : "unknown");
+             report.peakMegabytes ? std::to_string(std::lround(*report.peakMegabytes)) + " MB" : "unknown");
     return figures.lost > 0 ? 1 : 0;
 }
 

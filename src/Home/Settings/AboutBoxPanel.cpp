@@ -8,11 +8,10 @@ void AboutBoxPanel::Setup(const QColor& bkgColor, const QColor& okColor, const Q
     bkgImage->SetColor(bkgColor);
     nameLabel->SetColor(textColor);
     // Every button is lettered in the box's colour.
-    // NOLINTBEGIN(readability-suspicious-call-argument): fill and label
+    // Fill and label.
     okBtnText->Setup(okColor, bkgColor);
     for (ButtonText* button : {mailBtnText.data(), twitterBtnText.data(), appsBtnText.data()})
         button->Setup(buttonColor, bkgColor);
-    // NOLINTEND(readability-suspicious-call-argument)
 }
 
 void AboutBoxPanel::SelectMail()

@@ -16,7 +16,7 @@ void EditorUIBoard::Create(const Theme& theme)
     for (QQuickItem* item : squaresPanel->childItems())
         if (auto* square = qobject_cast<EditorUISquare*>(item))
             squares << square;
-    if (squares.size() < numSquares * numSquares) {
+    if (squares.size() < qsizetype{numSquares} * numSquares) {
         Log::Error("The editor board has too few squares.");
         return;
     }

@@ -5,14 +5,13 @@
 void InGameMenu::Setup(const QColor& playerColor, const QColor& enemyColor, const QColor& bkgColor,
                        const QColor& textColor)
 {
-    // NOLINTBEGIN(readability-suspicious-call-argument): each part takes the colours in its own roles.
+    // Each part takes the colours in its own roles.
     bkgImage->SetColor(bkgColor);
     playerCapturedPanel->Setup(playerColor, bkgColor);
     enemyCapturedPanel->Setup(enemyColor, bkgColor);
     capturedText->SetColor(textColor);
     resignBtnText->Setup(enemyColor, bkgColor);
     closeBtnText->Setup(playerColor, bkgColor);
-    // NOLINTEND(readability-suspicious-call-argument)
 }
 
 void InGameMenu::FillCapturedPieces(const std::vector<PieceNames>& capturedByPlayer,

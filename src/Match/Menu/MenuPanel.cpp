@@ -4,7 +4,7 @@ void MenuPanel::Setup(const QColor& playerColor, const QColor& enemyColor, const
                       const QColor& textColor)
 {
     InGameMenu::Setup(playerColor, enemyColor, bkgColor, textColor);
-    drawBtnText->Setup(playerColor, bkgColor); // NOLINT(readability-suspicious-call-argument): fill and label
+    drawBtnText->Setup(playerColor, bkgColor); // fill and label
 }
 
 void MenuPanel::Manage(MatchState state, bool userDidOfferDraw, bool isPlayerTurn, int numMoves, bool isCompleted)

@@ -5,10 +5,9 @@
 void OfferDrawPanel::Setup(const QColor& bkgColor, const QColor& acceptColor, const QColor& declineColor)
 {
     bkgImage->SetColor(bkgColor);
-    // NOLINTBEGIN(readability-suspicious-call-argument): each answer's colour fills its button.
+    // Each answer's colour fills its button.
     acceptBtnText->Setup(acceptColor, bkgColor);
     declineBtnText->Setup(declineColor, bkgColor);
-    // NOLINTEND(readability-suspicious-call-argument)
     if (titleLabel)
         titleLabel->SetColor(ReadableOn(bkgColor, acceptColor));
 }

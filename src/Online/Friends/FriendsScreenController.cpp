@@ -331,7 +331,7 @@ void FriendsScreenController::HideSearch()
 }
 
 // The scene binds it, so it stays a member.
-void FriendsScreenController::SelectInvite() // NOLINT(readability-convert-member-functions-to-static)
+void FriendsScreenController::SelectInvite()
 {
     Game().Share(Localized("friends_invite_message") + " " + Profile().GetUsername());
 }

@@ -39,8 +39,6 @@ public:
     /// Asks first.
     void RemoveFriend(const QString& userId);
 
-    State VisibleState() const { return visibleState_; }
-
     SCENE_REF(Label, titleLabel);
     SCENE_REF(Picture, titleSeparator);
     SCENE_REF(Picture, topBkgImage);

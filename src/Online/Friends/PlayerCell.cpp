@@ -7,8 +7,8 @@ void PlayerCell::Setup(const QColor& primColor, const QColor& playerColor, const
     if (bottomLine)
         bottomLine->SetColor(bkgSecColor);
     nameLabel->SetColor(textColor);
-    avatar->SetupColors(primColor, bkgColor, textColor); // NOLINT(readability-suspicious-call-argument): initials
-    button->Setup(playerColor, bkgColor);                // NOLINT(readability-suspicious-call-argument): fill, icon
+    avatar->SetupColors(primColor, bkgColor, textColor); // initials
+    button->Setup(playerColor, bkgColor);                // fill, icon
 }
 
 void PlayerCell::Setup(const QColor& primColor, const QColor& playerColor, const QColor& textColor,
@@ -18,7 +18,7 @@ void PlayerCell::Setup(const QColor& primColor, const QColor& playerColor, const
     nameLabel->SetColor(textColor);
     if (subtitleLabel)
         subtitleLabel->SetColor(primColor);
-    avatar->SetupColors(primColor, bkgColor, textColor); // NOLINT(readability-suspicious-call-argument): initials
+    avatar->SetupColors(primColor, bkgColor, textColor); // initials
     button->Setup(bkgColor, playerColor);
 }
 

@@ -41,7 +41,7 @@ void UserProfilePanel::Fill(bool isFriend, bool pendingRequest, const QString& u
 void UserProfilePanel::SetupColors(const QColor& bkgColor, const QColor& bkgSecColor, const QColor& textColor,
                                    const QColor& playerColor)
 {
-    avatar->SetupColors(playerColor, bkgColor, textColor); // NOLINT(readability-suspicious-call-argument): initials
+    avatar->SetupColors(playerColor, bkgColor, textColor); // initials
     bkgImage->SetColor(bkgColor);
     separatorStats->SetColor(bkgColor);
     separatorTop->SetColor(bkgSecColor);
@@ -53,7 +53,7 @@ void UserProfilePanel::SetupColors(const QColor& bkgColor, const QColor& bkgSecC
     closeButton->Setup(bkgColor, textColor);
     // Filled with the player's colour, their content in the background's.
     for (ThemedButton* button : std::initializer_list<ThemedButton*>{requestButton, removeButton, playButton})
-        button->Setup(playerColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
+        button->Setup(playerColor, bkgColor);
 }
 
 void UserProfileCanvas::OnEnable()

@@ -51,7 +51,7 @@ bool HoldsPlayer(const Dictionary& info, const QString& userAuthId)
 }
 
 /// What the last run of a join's transaction decided, for the main thread once it has ended.
-struct JoinAttempt {
+struct JoinAttempt { // NOLINT(bugprone-exception-escape): only the JSON library's destructor may throw
     std::mutex lock;
     MultiplayerController::JoinTransactionAbort outcome = MultiplayerController::JoinTransactionAbort::None;
     Dictionary read;

@@ -214,7 +214,7 @@ void MultiplayerScreenController::OpenGame(const GameMatchPtr& match, GameMatch:
 
 // Information
 
-void MultiplayerScreenController::SelectInfo() // NOLINT(readability-convert-member-functions-to-static)
+void MultiplayerScreenController::SelectInfo()
 {
     ShowOnlineMatchesLimitInfo();
 }

@@ -41,7 +41,7 @@ public:
     Q_INVOKABLE void SelectRandomGame() { ChooseType(GameMatch::Type::Random); }
     Q_INVOKABLE void SelectUnfairGame() { ChooseType(GameMatch::Type::Unfair); }
     // The scene binds it, so it stays a member.
-    Q_INVOKABLE void SelectInfo(); // NOLINT(readability-convert-member-functions-to-static)
+    Q_INVOKABLE void SelectInfo();
     static void ShowOnlineMatchesLimitInfo();
     /// The cells stay until the page is built again.
     static void SelectResetMatches();

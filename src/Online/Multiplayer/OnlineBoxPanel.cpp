@@ -17,9 +17,9 @@ void OnlineBoxPanel::Setup(const QColor& bkgColor, const QColor& okColor, const 
     titleLabel->SetColor(textColor);
     closeButton->Setup(bkgColor, buttonColor);
     // Each a fill and its letters.
-    classicBtnText->Setup(okColor, bkgColor);    // NOLINT(readability-suspicious-call-argument)
-    randomBtnText->Setup(buttonColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
-    unfairBtnText->Setup(buttonColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
+    classicBtnText->Setup(okColor, bkgColor);
+    randomBtnText->Setup(buttonColor, bkgColor);
+    unfairBtnText->Setup(buttonColor, bkgColor);
 }
 
 void OnlineBoxPanel::SelectClose()

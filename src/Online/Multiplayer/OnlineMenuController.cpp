@@ -60,8 +60,8 @@ void OnlineMenuController::Setup(const QColor& bkgColor, const QColor& primColor
     bkgImage->SetColor(bkgColor);
     backBtnImage->Setup(bkgColor, primColor);
     // Each a fill and its letters.
-    newGameBtnText->Setup(primColor, bkgColor); // NOLINT(readability-suspicious-call-argument)
-    infoBtnText->Setup(primColor, bkgColor);    // NOLINT(readability-suspicious-call-argument)
+    newGameBtnText->Setup(primColor, bkgColor);
+    infoBtnText->Setup(primColor, bkgColor);
     loadingText->SetColor(textColor);
     titleLabel->SetColor(textColor);
 }
@@ -185,7 +185,7 @@ void OnlineMenuController::SelectBack()
 }
 
 // The scene may bind it, so it stays a member.
-void OnlineMenuController::SelectReset() // NOLINT(readability-convert-member-functions-to-static)
+void OnlineMenuController::SelectReset()
 {
     Profile().ResetOnlineMatches();
 }

@@ -61,7 +61,7 @@ void CloudAuth::SetEmail(const QString& email, Done done)
     connection_->Send(std::move(request));
 }
 
-void CloudAuth::Ask(std::string_view op, Account account, bool sendAgain, Done done)
+void CloudAuth::Ask(std::string_view op, const Account& account, bool sendAgain, Done done)
 {
     Request request;
     request.message = {

@@ -39,7 +39,7 @@ private:
         QString password;
     };
 
-    void Ask(std::string_view op, Account account, bool sendAgain, Done done);
+    void Ask(std::string_view op, const Account& account, bool sendAgain, Done done);
     void Resume();
     void Began(const Dictionary& answer);
 

@@ -64,7 +64,7 @@ void CloudConnection::Close()
         failed.push_back(std::move(pending));
     deadline_.stop();
     link_->Close();
-    Fail(std::move(failed), Reply::kStopped, "the online services were stopped");
+    Fail(failed, Reply::kStopped, "the online services were stopped");
 }
 
 bool CloudConnection::IsUp() const
@@ -91,10 +91,10 @@ void CloudConnection::Send(Request request)
 std::shared_ptr<void> CloudConnection::HoldForSignIn()
 {
     ++holds_;
-    return std::shared_ptr<void>(nullptr, [connection = weak_from_this()](void*) {
-        if (const auto alive = connection.lock(); alive && --alive->holds_ == 0)
-            alive->Flush();
-    });
+    return {nullptr, [connection = weak_from_this()](void*) {
+                if (const auto alive = connection.lock(); alive && --alive->holds_ == 0)
+                    alive->Flush();
+            }};
 }
 
 void CloudConnection::MarkSignedIn()
@@ -147,7 +147,7 @@ void CloudConnection::Down()
     std::move(waiting_.begin(), waiting_.end(), std::back_inserter(again));
     waiting_ = std::move(again);
     ArmDeadline();
-    Fail(std::move(failed), Reply::kLinkLost, "the link to the server was lost");
+    Fail(failed, Reply::kLinkLost, "the link to the server was lost");
 }
 
 void CloudConnection::Receive(const QString& text)
@@ -201,7 +201,7 @@ void CloudConnection::Expire()
         return true;
     });
     ArmDeadline();
-    Fail(std::move(due), Reply::kTimedOut, "the server did not answer in time");
+    Fail(due, Reply::kTimedOut, "the server did not answer in time");
 }
 
 void CloudConnection::ArmDeadline()
@@ -222,8 +222,8 @@ void CloudConnection::ArmDeadline()
     deadline_.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
-void CloudConnection::Fail(std::vector<Pending> failed, std::string_view error, const QString& message)
+void CloudConnection::Fail(const std::vector<Pending>& failed, std::string_view error, const QString& message)
 {
-    for (auto& pending : failed)
+    for (const auto& pending : failed)
         pending.request.done(Reply::Failure(error, message));
 }

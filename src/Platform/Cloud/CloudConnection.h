@@ -65,7 +65,7 @@ private:
     void Answer(const Dictionary& answer);
     void Expire();
     void ArmDeadline();
-    static void Fail(std::vector<Pending> failed, std::string_view error, const QString& message);
+    static void Fail(const std::vector<Pending>& failed, std::string_view error, const QString& message);
 
     CloudTimings timings_;
     std::unique_ptr<Link> link_;

@@ -155,7 +155,7 @@ void CloudPush::Show(const Dictionary& notification)
         notifier_.Show(title, Escaped(body));
 }
 
-void CloudPush::Become(State state)
+void CloudPush::Become(const State& state)
 {
     State previous = std::exchange(state_, state);
     if (previous != state)

@@ -50,7 +50,7 @@ private:
     void Subscribe(QString device, QString secret);
     void Receive();
     void Show(const Dictionary& notification);
-    void Become(State state);
+    void Become(const State& state);
 
     std::shared_ptr<CloudConnection> connection_;
     SettingsStore& settings_;

@@ -34,7 +34,7 @@ struct Reply {
 };
 
 /// One request, from the moment it is made until it completes.
-struct Request {
+struct Request { // NOLINT(bugprone-exception-escape): only the JSON library's destructor may throw
     enum class Needs {
         Link,   ///< sent as soon as the link is up
         SignIn, ///< also waits for a sign-in that is under way

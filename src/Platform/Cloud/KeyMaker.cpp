@@ -39,9 +39,8 @@ std::string KeyMaker::Next(std::int64_t unixMillis)
     std::int64_t time = lastTime_;
     for (int i = kTimeDigits - 1; i >= 0; --i, time /= kBase)
         key[static_cast<std::size_t>(i)] = kAlphabet[static_cast<std::size_t>(time % kBase)];
-    for (int i = 0; i < kRandomDigits; ++i)
-        key[static_cast<std::size_t>(kTimeDigits + i)] =
-            kAlphabet[static_cast<std::size_t>(lastRandom_[static_cast<std::size_t>(i)])];
+    for (std::size_t i = 0; i < lastRandom_.size(); ++i)
+        key[std::size_t{kTimeDigits} + i] = kAlphabet[static_cast<std::size_t>(lastRandom_[i])];
     return key;
 }
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-Link::Link(QUrl server, QSslConfiguration tls, CloudTimings timings, Handlers handlers)
-    : server_(std::move(server)), tls_(std::move(tls)), timings_(timings), handlers_(std::move(handlers))
+Link::Link(QUrl server, const QSslConfiguration& tls, CloudTimings timings, Handlers handlers)
+    : server_(std::move(server)), tls_(tls), timings_(timings), handlers_(std::move(handlers))
 {
     heartbeat_.setInterval(std::min(timings_.pingInterval, timings_.silenceLimit));
     QObject::connect(&heartbeat_, &QTimer::timeout, [this] { Beat(); });

@@ -18,7 +18,7 @@ public:
         std::function<void(const QString&)> message;
     };
 
-    Link(QUrl server, QSslConfiguration tls, CloudTimings timings, Handlers handlers);
+    Link(QUrl server, const QSslConfiguration& tls, CloudTimings timings, Handlers handlers);
     ~Link();
 
     void Open();

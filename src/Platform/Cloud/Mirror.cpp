@@ -155,6 +155,7 @@ void Mirror::Changed(const Path& path, const Dictionary& event)
     TellAll(watch);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the caller's may be erased here.
 void Mirror::Cancel(Path path, const QString& error)
 {
     Log::Warning("No longer listening to " + path.ToString() + ": " + error.toStdString());

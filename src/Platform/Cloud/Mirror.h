@@ -45,7 +45,7 @@ private:
     };
 
     /// One node listened to on the server.
-    struct Watch {
+    struct Watch { // NOLINT(bugprone-exception-escape): only the JSON library's destructor may throw
         enum class State { Idle, Asking, Listening };
 
         std::string tag;

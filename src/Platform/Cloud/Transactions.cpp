@@ -20,11 +20,12 @@ struct Attempt {
     std::chrono::steady_clock::time_point deadline;
     int runs = 0;
 
-    void Finish(Completion completion, bool committed, Dictionary value) const
+    void Finish(const Completion& completion, bool committed, Dictionary value) const
     {
-        Outbox::Post([done = done, completion, committed, snapshot = DataSnapshot{std::string(path.Key()), value}] {
-            done(completion, committed, snapshot);
-        });
+        Outbox::Post(
+            [done = done, completion, committed, snapshot = DataSnapshot{std::string(path.Key()), std::move(value)}] {
+                done(completion, committed, snapshot);
+            });
     }
 };
 

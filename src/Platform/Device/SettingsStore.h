@@ -36,8 +36,6 @@ public:
 
     /// Whether the file was damaged at the start, and moved aside for an empty one.
     bool WasMovedAside() const { return wasMovedAside_; }
-    /// Whether the latest changes are all on disk.
-    bool IsSaved() const { return unsaved_.isEmpty(); }
     /// Raised with false when saving starts to fail, and with true when it works again.
     Event<bool> DidChangeSaving;
 

@@ -22,12 +22,10 @@ public:
         RoutineRun* run = nullptr;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        // NOLINTBEGIN(readability-convert-member-functions-to-static): the language calls these on the promise.
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
-        // NOLINTEND(readability-convert-member-functions-to-static)
     };
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

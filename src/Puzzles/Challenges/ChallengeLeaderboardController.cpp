@@ -17,7 +17,7 @@ constexpr Seconds kUnloadDelay = 500ms;
 
 QColor WithAlpha(QColor color, qreal alpha)
 {
-    color.setAlphaF(alpha);
+    color.setAlphaF(static_cast<float>(alpha));
     return color;
 }
 

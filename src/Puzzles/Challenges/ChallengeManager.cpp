@@ -36,7 +36,7 @@ std::optional<LevelOnline> ChallengeManager::LevelOfPeriod(QDate date, TimeType 
 
 QString ChallengeManager::PreparePeriod(TimeType type, const QDateTime& now) const
 {
-    const QString key = DateKey(now, type);
+    QString key = DateKey(now, type);
     const ChallengeProgress progress = Progress(type);
     if (progress.GetMatch() && progress.GetLevel() && progress.GetKey() == key)
         return key;

@@ -78,12 +78,10 @@ void LevelsOnlineController::UploadOnlineLevel(LevelOnline level, std::function<
         list->push_back(level.ToDictionary());
         return TransactionResult::Commit(std::move(*list));
     };
-    Cloud::Root()
-        .Child(LevelsLocation)
-        .RunTransaction(std::move(append),
-                        Posting([callback = std::move(callback)](Completion done, bool committed, DataSnapshot) {
-                            if (!done.Succeeded())
-                                Log::Warning("Submitting a level failed: " + done.error.toStdString());
-                            callback(done.Succeeded() && committed);
-                        }));
+    auto answer = [callback = std::move(callback)](const Completion& done, bool committed, const DataSnapshot&) {
+        if (!done.Succeeded())
+            Log::Warning("Submitting a level failed: " + done.error.toStdString());
+        callback(done.Succeeded() && committed);
+    };
+    Cloud::Root().Child(LevelsLocation).RunTransaction(std::move(append), Posting(std::move(answer)));
 }

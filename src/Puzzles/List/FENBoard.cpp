@@ -38,7 +38,7 @@ void FENBoard::Create(const Theme& theme)
 void FENBoard::LayOutSquares()
 {
     TakePools();
-    if (allSquares.size() < numSquares * numSquares) {
+    if (allSquares.size() < qsizetype{numSquares} * numSquares) {
         Log::Error("A preview board has too few squares.");
         return;
     }

@@ -25,8 +25,7 @@ std::vector<int> Listed(std::vector<int> favorites)
 {
     std::erase_if(favorites, [](int level) { return level < 0; });
     std::ranges::sort(favorites);
-    const auto [first, last] = std::ranges::unique(favorites);
-    favorites.erase(first, last);
+    favorites.erase(std::unique(favorites.begin(), favorites.end()), favorites.end());
     return favorites;
 }
 

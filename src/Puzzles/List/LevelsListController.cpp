@@ -21,7 +21,8 @@ PlayerInfoController& Profile()
 const std::vector<LevelOnline>& Catalogue()
 {
     static const std::vector<LevelOnline> kNone;
-    return LevelsOnlineController::Controller ? LevelsOnlineController::Controller->levelsOnline : kNone;
+    const LevelsOnlineController* controller = LevelsOnlineController::Controller;
+    return controller ? controller->levelsOnline : kNone;
 }
 
 } // namespace

@@ -10,7 +10,7 @@ Accounts::Accounts(StoreThread& store, PasswordHasher& hasher, StoreThread::Post
     : store_(store), hasher_(hasher), toMain_(std::move(toMain))
 {}
 
-void Accounts::Create(std::string_view email, std::string_view password, AuthAnswer answer)
+void Accounts::Create(std::string_view email, std::string_view password, const AuthAnswer& answer)
 {
     const auto address = Email::From(email);
     const auto secret = Password::From(password);
@@ -27,7 +27,7 @@ void Accounts::Create(std::string_view email, std::string_view password, AuthAns
         AnswerLater(answer, AuthCode::TooManyAttempts);
 }
 
-void Accounts::SignIn(std::string_view email, std::string_view password, AuthAnswer answer)
+void Accounts::SignIn(std::string_view email, std::string_view password, const AuthAnswer& answer)
 {
     const auto address = Email::From(email);
     const auto secret = Password::From(password);
@@ -47,7 +47,7 @@ void Accounts::SignIn(std::string_view email, std::string_view password, AuthAns
         });
 }
 
-void Accounts::Resume(std::string_view token, AuthAnswer answer)
+void Accounts::Resume(std::string_view token, const AuthAnswer& answer)
 {
     AskStore<std::optional<std::string>>(
         store_, [tokenHash = Secrets::HashOf(token)](Store& store) { return store.SessionAccount(tokenHash); },
@@ -60,7 +60,7 @@ void Accounts::Resume(std::string_view token, AuthAnswer answer)
         });
 }
 
-void Accounts::SetEmail(const std::string& uid, std::string_view email, AuthAnswer answer)
+void Accounts::SetEmail(const std::string& uid, std::string_view email, const AuthAnswer& answer)
 {
     const auto address = Email::From(email);
     if (!address)

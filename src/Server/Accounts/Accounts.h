@@ -36,11 +36,11 @@ public:
 
     Accounts(StoreThread& store, PasswordHasher& hasher, StoreThread::Poster toMain);
 
-    void Create(std::string_view email, std::string_view password, AuthAnswer answer);
+    void Create(std::string_view email, std::string_view password, const AuthAnswer& answer);
     /// NoSuchAccount only when no account has that e-mail.
-    void SignIn(std::string_view email, std::string_view password, AuthAnswer answer);
-    void Resume(std::string_view token, AuthAnswer answer);
-    void SetEmail(const std::string& uid, std::string_view email, AuthAnswer answer);
+    void SignIn(std::string_view email, std::string_view password, const AuthAnswer& answer);
+    void Resume(std::string_view token, const AuthAnswer& answer);
+    void SetEmail(const std::string& uid, std::string_view email, const AuthAnswer& answer);
 
 private:
     void AnswerLater(const AuthAnswer& answer, AuthOutcome outcome);

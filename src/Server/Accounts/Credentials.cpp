@@ -17,7 +17,8 @@ std::optional<Email> Email::From(std::string_view text)
     if (text.size() < kMinBytes || text.size() > kMaxBytes)
         return std::nullopt;
     const auto at = text.find('@');
-    if (at == std::string_view::npos || at == 0 || at == text.size() - 1 || text.find('@', at + 1) != text.npos)
+    if (at == std::string_view::npos || at == 0 || at == text.size() - 1 ||
+        text.find('@', at + 1) != std::string_view::npos)
         return std::nullopt;
     if (std::ranges::any_of(text, IsBlankOrControl))
         return std::nullopt;

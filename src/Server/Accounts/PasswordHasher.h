@@ -26,7 +26,7 @@ public:
     /// Runs a callback on the main thread, later.
     using Poster = std::function<void(std::function<void()>)>;
 
-    static constexpr std::size_t kInteractiveMemoryKib = 64 * 1024;
+    static constexpr std::size_t kInteractiveMemoryKib = std::size_t{64} * 1024;
     static constexpr std::size_t kLeastMemoryKib = 8;
 
     /// The memory of one hash; a small one makes hashing fast, for tests. Throws std::invalid_argument below the least.

@@ -55,6 +55,7 @@ Dictionary Load(const std::string& path)
                                 std::to_string(kMaxKeys));
     for (const auto& [key, value] : settings.items())
         if (const auto fault = Fault(key, value); !fault.empty())
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): thrown once, on the first bad key.
             throw SettingsFileError(path + ": the key \"" + key + "\": " + fault);
     return settings;
 }

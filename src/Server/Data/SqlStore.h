@@ -42,8 +42,8 @@ public:
 private:
     struct Statements;
 
-    std::optional<Account> ReadAccount(Statement& statement, const std::string& by);
-    std::optional<std::string> ReadText(Statement& statement, const std::string& by);
+    static std::optional<Account> ReadAccount(Statement& statement, const std::string& by);
+    static std::optional<std::string> ReadText(Statement& statement, const std::string& by);
 
     // The connection outlives its statements.
     std::unique_ptr<SqlConnection> connection_;

@@ -15,7 +15,7 @@ constexpr double kPerSecond = 100;
 // Past this many refusals for rate or form, a connection is taken to be hostile and closed.
 constexpr int kMostStrikes = 100;
 // A game that reads nothing for this long is dropped rather than buffered for without end.
-constexpr qint64 kMostUnsentBytes = 32 * 1024 * 1024;
+constexpr qint64 kMostUnsentBytes = qint64{32} * 1024 * 1024;
 
 } // namespace
 

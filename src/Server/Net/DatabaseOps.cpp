@@ -199,7 +199,7 @@ WriteOutcome Transaction(Store& store, Plan& plan, const WriteRequest& request)
     auto target = TransactionTarget(store, request.uid, request.path);
     if (auto* refused = std::get_if<Refusal>(&target))
         return Refused(*refused);
-    Dictionary& current = std::get<Dictionary>(target);
+    auto& current = std::get<Dictionary>(target);
     if (Tree::Fingerprint(current) != request.base) {
         WriteOutcome conflict;
         conflict.status = Status::Conflict;

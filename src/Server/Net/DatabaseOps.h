@@ -18,7 +18,7 @@ struct RecordChange {
 };
 
 /// A write as the server received it, checked for form but not yet against the data.
-struct WriteRequest {
+struct WriteRequest { // NOLINT(bugprone-exception-escape): only the JSON library's destructor may throw
     enum class Kind { Set, Update, Transaction };
 
     Kind kind = Kind::Set;
@@ -31,7 +31,7 @@ struct WriteRequest {
     std::string base;                ///< a transaction's fingerprint of the value that its function saw
 };
 
-struct WriteOutcome {
+struct WriteOutcome { // NOLINT(bugprone-exception-escape): only the JSON library's destructor may throw
     enum class Status { Applied, Denied, Malformed, Conflict };
 
     Status status = Status::Applied;
@@ -40,7 +40,7 @@ struct WriteOutcome {
     std::vector<RecordChange> changes;
 };
 
-struct ReadOutcome {
+struct ReadOutcome { // NOLINT(bugprone-exception-escape): only the JSON library's destructor may throw
     enum class Status { Read, Denied, Malformed };
 
     Status status = Status::Read;

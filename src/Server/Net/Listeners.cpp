@@ -124,7 +124,7 @@ void Listeners::Deliver(Listener& listener, const RecordChange& change)
     sink_.data(listener, listener.path, value);
 }
 
-std::vector<std::string> Listeners::KeysOf(const Path& record) const
+std::vector<std::string> Listeners::KeysOf(const Path& record)
 {
     std::vector<std::string> keys;
     for (std::size_t depth = record.Depth(); depth > 0; --depth)

@@ -54,7 +54,7 @@ public:
 
 private:
     void Deliver(Listener& listener, const RecordChange& change);
-    std::vector<std::string> KeysOf(const Path& record) const;
+    static std::vector<std::string> KeysOf(const Path& record);
 
     Sink sink_;
     std::uint64_t lastSerial_ = 0;

@@ -24,7 +24,7 @@ namespace {
 constexpr int kTickMs = 1000;
 constexpr qint64 kPingAfterMs = 15000;
 constexpr qint64 kDropAfterMs = 60000;
-constexpr qint64 kRememberWritesMs = 3600 * 1000;
+constexpr qint64 kRememberWritesMs = qint64{3600} * 1000;
 constexpr std::size_t kMostWaitingWork = 50000;
 constexpr std::size_t kMostAnnouncementBytes = 6000;
 // Reads that this thread makes itself: one record, or a query of at most this many. Larger ones would hold up

@@ -70,7 +70,7 @@ private:
     void Announce(Store& store, const std::vector<RecordChange>& changes);
     void HeardFromCluster(const std::string& payload);
     void Resynchronise();
-    int Deliver(const Dictionary& notification);
+    int Deliver(const Dictionary& push);
 
     ServerOptions options_;
     MainQueue toMain_;

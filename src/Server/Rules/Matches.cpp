@@ -64,7 +64,7 @@ bool IsPlayer(const Access& at, const Dictionary& match)
 Verdict Move(const Access& at, const Change& change)
 {
     const auto state = WholeAt(change.before, {"state"});
-    if (state == Resign || state == Finish)
+    if (state && (*state == Resign || *state == Finish))
         return at.Refuse("the match is over");
     // A move names the side to move next, so the one before it names the mover.
     const auto mover = at.uid == WhiteOf(change.before) ? White : Black;

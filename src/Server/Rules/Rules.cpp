@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kMaxRecordBytes = 8 * 1024;
+constexpr std::size_t kMaxRecordBytes = std::size_t{8} * 1024;
 
 std::string Named(const Path& path)
 {

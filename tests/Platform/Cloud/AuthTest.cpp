@@ -31,7 +31,7 @@ TEST_F(CloudTest, AForgottenTokenSignsInAgainWithTheLatestEmailWhileRequestsWait
     server.ForgetTokens();
     server.relay.Cut();
     auto written = std::make_shared<std::optional<Completion>>();
-    Root().Child("players/u1/name").SetValue("Ana", [written](Completion done) { *written = done; });
+    Root().Child("players/u1/name").SetValue("Ana", [written](const Completion& done) { *written = done; });
     ASSERT_TRUE(WaitUntil([&] { return written->has_value(); }));
 
     EXPECT_TRUE((*written)->Succeeded()) << (*written)->error.toStdString();

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 /// Notes what it is asked to show, in place of the desktop.
 struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body) override { shown.push_back({title, body}); }
+    void Show(const QString& title, const QString& body) override { shown.emplace_back(title, body); }
     void CloseShown() override { ++closings; }
 
     std::vector<std::pair<QString, QString>> shown;

@@ -57,8 +57,10 @@ TEST_P(Completions, ArriveLaterAndExactlyOnceWithinTheDeadline)
     auto read = std::make_shared<std::vector<std::pair<Status, Dictionary>>>();
     QElapsedTimer clock;
     clock.start();
-    Root().Child("players/u1/name").SetValue("Bea", [written](Completion done) { written->push_back(done.status); });
-    Root().Child("players/u1/name").GetValue([read](Completion done, const DataSnapshot& snapshot) {
+    Root().Child("players/u1/name").SetValue("Bea", [written](const Completion& done) {
+        written->push_back(done.status);
+    });
+    Root().Child("players/u1/name").GetValue([read](const Completion& done, const DataSnapshot& snapshot) {
         read->emplace_back(done.status, snapshot.value);
     });
     EXPECT_TRUE(written->empty() && read->empty());
@@ -78,7 +80,7 @@ TEST_F(CloudTest, StoppedClientsCancelWhatWaitsAndWhatComesLater)
 {
     Start();
     auto statuses = std::make_shared<std::vector<Status>>();
-    const auto note = [statuses](Completion done) { statuses->push_back(done.status); };
+    const auto note = [statuses](const Completion& done) { statuses->push_back(done.status); };
     DatabaseReference player = Root().Child("players/u1");
     player.Remove(note);
     clients.reset();
@@ -105,7 +107,7 @@ TEST_F(CloudTest, AWriteWhoseAnswerWasLostIsSentAgainWithTheSameIdentifier)
     };
 
     auto statuses = std::make_shared<std::vector<Status>>();
-    Root().Child("reports/u2").SetValue({{"name", "Bea"}, {"numReports", 1}}, [statuses](Completion done) {
+    Root().Child("reports/u2").SetValue({{"name", "Bea"}, {"numReports", 1}}, [statuses](const Completion& done) {
         statuses->push_back(done.status);
     });
     ASSERT_TRUE(WaitUntil([&] { return !statuses->empty(); }));
@@ -130,7 +132,7 @@ TEST_F(CloudTest, RequestsWaitForASignInUnderWay)
 
     auto status = std::make_shared<std::optional<Completion>>();
     clients->Auth().Create("ana@example.org", "secret1", {});
-    Root().Child("players/u1/name").SetValue("Ana", [status](Completion done) { *status = done; });
+    Root().Child("players/u1/name").SetValue("Ana", [status](const Completion& done) { *status = done; });
     ASSERT_TRUE(WaitUntil([&] { return status->has_value(); }));
 
     EXPECT_TRUE((*status)->Succeeded()) << (*status)->error.toStdString();

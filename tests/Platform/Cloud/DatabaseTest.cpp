@@ -124,9 +124,9 @@ TEST_F(CloudTest, AnOrderedQueryKeepsTheServersOrder)
     lowest.orderBy = "score";
     lowest.limitToFirst = 3;
     auto read = std::make_shared<std::optional<DataSnapshot>>();
-    Root().Child("leaderboards/daily/01012024").GetValue(lowest, [read](Completion, DataSnapshot snapshot) {
-        *read = snapshot;
-    });
+    Root()
+        .Child("leaderboards/daily/01012024")
+        .GetValue(lowest, [read](const Completion&, const DataSnapshot& snapshot) { *read = snapshot; });
     ASSERT_TRUE(WaitUntil([&] { return read->has_value(); }));
 
     EXPECT_EQ((*read)->value.dump(), R"({"b":{"score":3},"d":{"score":3},"a":{"score":5}})");

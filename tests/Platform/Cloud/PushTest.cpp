@@ -86,7 +86,7 @@ TEST_P(Notifications, ShowInTheDevicesLanguageWithTheNameNotReadAsMarkup)
         {"include_player_ids", {clients->Push().Current().device.toStdString()}},
     };
     auto answer = std::make_shared<std::optional<Dictionary>>();
-    clients->Push().Send(payload, [answer](Completion, const Dictionary& reply) { *answer = reply; });
+    clients->Push().Send(payload, [answer](const Completion&, const Dictionary& reply) { *answer = reply; });
     ASSERT_TRUE(WaitUntil([&] { return answer->has_value() && !notifier.shown.empty(); }));
     clients->Push().ClearShown();
 

@@ -42,7 +42,7 @@ ScriptedServer::~ScriptedServer()
 
 QUrl ScriptedServer::Url() const
 {
-    return QUrl("ws://127.0.0.1:" + QString::number(relay.Port()));
+    return {"ws://127.0.0.1:" + QString::number(relay.Port())};
 }
 
 void ScriptedServer::Accept()

@@ -32,7 +32,7 @@ protected:
                 return function(current);
             },
             [outcome](Completion completion, bool isCommitted, const DataSnapshot&) {
-                *outcome = Outcome{completion, isCommitted};
+                *outcome = Outcome{std::move(completion), isCommitted};
             });
         EXPECT_TRUE(WaitUntil([&] { return outcome->has_value(); }));
         return outcome->value_or(Outcome{});

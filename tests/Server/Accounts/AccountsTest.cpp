@@ -63,19 +63,19 @@ protected:
 
     AuthOutcome Create(std::string_view email, std::string_view password)
     {
-        return main.Await<AuthOutcome>([&](AuthAnswer answer) { accounts.Create(email, password, answer); });
+        return main.Await<AuthOutcome>([&](const AuthAnswer& answer) { accounts.Create(email, password, answer); });
     }
     AuthOutcome SignIn(std::string_view email, std::string_view password)
     {
-        return main.Await<AuthOutcome>([&](AuthAnswer answer) { accounts.SignIn(email, password, answer); });
+        return main.Await<AuthOutcome>([&](const AuthAnswer& answer) { accounts.SignIn(email, password, answer); });
     }
     AuthOutcome Resume(std::string_view token)
     {
-        return main.Await<AuthOutcome>([&](AuthAnswer answer) { accounts.Resume(token, answer); });
+        return main.Await<AuthOutcome>([&](const AuthAnswer& answer) { accounts.Resume(token, answer); });
     }
     AuthOutcome SetEmail(const std::string& uid, std::string_view email)
     {
-        return main.Await<AuthOutcome>([&](AuthAnswer answer) { accounts.SetEmail(uid, email, answer); });
+        return main.Await<AuthOutcome>([&](const AuthAnswer& answer) { accounts.SetEmail(uid, email, answer); });
     }
 
     static Session SessionOf(const AuthOutcome& outcome)
@@ -150,7 +150,7 @@ TEST_F(AccountsTest, GivesAnEmailToOneAccountOnly)
     std::vector<AuthOutcome> outcomes;
     for (int i = 0; i < 2; ++i)
         accounts.Create("bea@example.org", "secret-" + std::to_string(i),
-                        [&](AuthOutcome o) { outcomes.push_back(o); });
+                        [&](const AuthOutcome& o) { outcomes.push_back(o); });
     ASSERT_TRUE(main.RunUntil([&] { return outcomes.size() == 2; }));
     EXPECT_EQ(std::ranges::count_if(outcomes, [](const auto& o) { return std::holds_alternative<Session>(o); }), 1);
     EXPECT_EQ(std::ranges::count(outcomes, AuthOutcome(AuthCode::EmailInUse)), 1);
@@ -208,7 +208,7 @@ TEST_F(FullPoolTest, AsksToTryLaterWhenThePoolIsFull)
     // The pool holds one attempt, and this one stays in hand while its answer is held back.
     gate.Close();
     std::optional<AuthOutcome> first;
-    accounts.Create("bea@example.org", "secret-2", [&](AuthOutcome o) { first = o; });
+    accounts.Create("bea@example.org", "secret-2", [&](const AuthOutcome& o) { first = o; });
 
     EXPECT_EQ(Create("cid@example.org", "secret-3"), AuthOutcome(AuthCode::TooManyAttempts));
     // An unknown e-mail costs a hash too, so it is refused the same way.

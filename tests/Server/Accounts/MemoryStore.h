@@ -20,7 +20,7 @@ class MemoryStore : public Store {
 public:
     explicit MemoryStore(std::shared_ptr<MemoryData> data) : data_(std::move(data)) {}
 
-    static StoreThread::Opener Opener(std::shared_ptr<MemoryData> data)
+    static StoreThread::Opener Opener(const std::shared_ptr<MemoryData>& data)
     {
         return [data] { return std::make_unique<MemoryStore>(data); };
     }
