@@ -24,7 +24,7 @@ ProfileAction EditorPosition(const QString& fen)
 }
 
 /// A player with an account, since only then does home show the editor's tile. With a server, the account is its own.
-DeviceSetup Editor(int theme, const QString& server = {}, ProfileAction profile = {})
+DeviceSetup Editor(int theme, const QString& server = {}, const ProfileAction& profile = {})
 {
     return {.server = server, .theme = theme, .profile = [=](PlayerInfoController& player) {
                 if (server.isEmpty())

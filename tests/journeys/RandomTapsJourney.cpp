@@ -35,11 +35,11 @@ protected:
             device.WaitUntil("the screen has gone", [&] { return !device.Board().isShown; });
             Open();
         } else if (kind < 12) {
-            if (const QString button = kButtons.at(below(kButtons.size())); device.IsVisible(button))
+            if (const QString& button = kButtons.at(below(static_cast<int>(kButtons.size()))); device.IsVisible(button))
                 TapAtOnce(button);
         } else if (kind < 30 && !moves.isEmpty()) {
             // Mostly a legal move of the position last at rest, which may have changed since.
-            const QStringList move = moves.at(below(moves.size())).split(' ');
+            const QStringList move = moves.at(below(static_cast<int>(moves.size()))).split(' ');
             TapAtOnce(move.at(0));
             if (below(5) > 0)
                 Wait(below(300));

@@ -501,7 +501,7 @@ protected:
     const Language& language() const { return std::get<0>(GetParam()); }
     const Walk& walk() const { return std::get<1>(GetParam()); }
 
-    DeviceSetup Setup(int theme, const QString& name) const
+    DeviceSetup SetupFor(int theme, const QString& name) const
     {
         const std::function<void(PlayerInfoController&)> more = walk().profile;
         return {.locale = language().locale,
@@ -518,7 +518,7 @@ protected:
     /// Another player in the directory, to be found by a search.
     void AddAnotherPlayer()
     {
-        TestDevice other(Setup(0, kOtherLongName));
+        TestDevice other(SetupFor(0, kOtherLongName));
         AwaitAccount(other);
         SubmitName(other);
     }
@@ -540,7 +540,7 @@ TEST_P(Screens, EveryScreenInBothThemesAtEachShape)
     }
     for (const int theme : kThemes) {
         // A name of its own, which the server holds to be unique.
-        TestDevice device(Setup(theme, theme == 0 ? "Zoë" : kLongName));
+        TestDevice device(SetupFor(theme, theme == 0 ? "Zoë" : kLongName));
         if (walk().isOnline)
             AwaitAccount(device);
         AwaitMenu(device);

@@ -73,7 +73,7 @@ protected:
         } else if (kind < 25) {
             static const QStringList kTexts{"a",         "Bob",        "zz9 plural z alpha", "  ",
                                             "Ünïcødé ♞", "0123456789", QString(300, 'w'),    "e2e4"};
-            const QString text = kTexts.at(Below(static_cast<int>(kTexts.size())));
+            const QString& text = kTexts.at(Below(static_cast<int>(kTexts.size())));
             Note("type " + text.left(20));
             game->Type(text);
             if (Below(2) == 0)

@@ -51,7 +51,7 @@ std::optional<Position> RandomPosition(std::mt19937_64& random)
         place(letters[random() % letters.size()]);
     std::string fen;
     for (int rank = 0; rank < 8; ++rank) {
-        fen += board.substr(rank * 8, 8) + (rank < 7 ? "/" : "");
+        fen += board.substr(static_cast<std::size_t>(rank) * 8, 8) + (rank < 7 ? "/" : "");
     }
     for (char digit = '8'; digit > '0'; --digit)
         for (std::size_t at; (at = fen.find(std::string(digit - '0', '.'))) != std::string::npos;)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <random>
 #include <string>
 
@@ -126,15 +127,21 @@ void Measure(const StoreAddress& address, int records, int repeats)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const int records = argc > 1 ? std::stoi(argv[1]) : 1'000'000;
-    const int repeats = argc > 2 ? std::stoi(argv[2]) : 3;
+    // A count that is no number, or a store that fails, ends the bench with its reason rather than an abort.
+    try {
+        const int records = argc > 1 ? std::stoi(argv[1]) : 1'000'000;
+        const int repeats = argc > 2 ? std::stoi(argv[2]) : 3;
 
-    const QTemporaryDir folder;
-    std::printf("SQLite:\n");
-    Measure({folder.path().toStdString(), {}}, records, repeats);
-    if (ScratchPostgres::ServerUrl()) {
-        const ScratchPostgres postgres;
-        std::printf("PostgreSQL:\n");
-        Measure({{}, postgres.Url()}, records, repeats);
+        const QTemporaryDir folder;
+        std::printf("SQLite:\n");
+        Measure({folder.path().toStdString(), {}}, records, repeats);
+        if (ScratchPostgres::ServerUrl()) {
+            const ScratchPostgres postgres;
+            std::printf("PostgreSQL:\n");
+            Measure({{}, postgres.Url()}, records, repeats);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "store bench: %s\n", error.what());
+        return 1;
     }
 }

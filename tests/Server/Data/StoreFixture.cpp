@@ -38,6 +38,7 @@ void StoreTest::Remove(const std::string& path)
 std::vector<std::string> KeysOf(const std::vector<StoredChild>& children)
 {
     std::vector<std::string> keys;
+    keys.reserve(children.size());
     for (const auto& child : children)
         keys.push_back(child.key);
     return keys;

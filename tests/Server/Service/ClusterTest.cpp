@@ -85,6 +85,7 @@ TEST_F(Cluster, OnlyOneOfRacingJoinersOnTwoServersGetsTheMatch)
     const std::string base = Tree::Fingerprint(white->Get(match)["value"]);
 
     std::vector<std::unique_ptr<TestClient>> joiners;
+    joiners.reserve(8);
     for (int i = 0; i < 8; ++i)
         joiners.push_back(SignedIn("joiner" + std::to_string(i), i % 2));
     EXPECT_EQ(JoinAtOnce(joiners, match, base), 1);

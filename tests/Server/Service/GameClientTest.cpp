@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 namespace {
 
 struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body) override { shown.push_back({title, body}); }
+    void Show(const QString& title, const QString& body) override { shown.emplace_back(title, body); }
     void CloseShown() override {}
 
     std::vector<std::pair<QString, QString>> shown;
@@ -83,7 +83,7 @@ public:
     bool Write(const std::string& path, Dictionary value)
     {
         std::optional<bool> written;
-        At(path).SetValue(std::move(value), [&](Completion done) { written = done.Succeeded(); });
+        At(path).SetValue(std::move(value), [&](const Completion& done) { written = done.Succeeded(); });
         EXPECT_TRUE(WaitUntil([&] { return written.has_value(); }));
         return written.value_or(false);
     }
@@ -131,14 +131,14 @@ TEST(GameClient, ListenersCatchUpAfterTheServerWasDownAndStaySilentWhenNothingCh
 
     server.Kill();
     std::optional<Completion> failed;
-    bea.At("players/" + ana.Uid()).GetValue([&](Completion done, const DataSnapshot&) { failed = done; });
+    bea.At("players/" + ana.Uid()).GetValue([&](const Completion& done, const DataSnapshot&) { failed = done; });
     ASSERT_TRUE(WaitUntil([&] { return failed.has_value(); }, 5s)) << "a request outlived its deadline";
     EXPECT_FALSE(failed->Succeeded());
 
     server.Start();
     ASSERT_TRUE(WaitUntil([&] { return ana.clients->Connection().IsSignedIn(); }));
     std::optional<bool> renamed;
-    ana.At("players/" + ana.Uid()).UpdateChildren({{"name", "Ana Maria"}}, [&](Completion c) {
+    ana.At("players/" + ana.Uid()).UpdateChildren({{"name", "Ana Maria"}}, [&](const Completion& c) {
         renamed = c.Succeeded();
     });
     ASSERT_TRUE(WaitUntil([&] { return renamed.has_value(); }));
@@ -179,7 +179,7 @@ TEST(GameClient, OnlyOneOfRacingJoinersCommitsAndTheOthersSeeTheJoinedMatch)
                 joined["state"] = 2;
                 return TransactionResult::Commit(joined);
             },
-            [&](Completion done, bool wasCommitted, const DataSnapshot&) {
+            [&](const Completion& done, bool wasCommitted, const DataSnapshot&) {
                 (done.Succeeded() && wasCommitted ? committed : aborted) += 1;
             });
     }
@@ -226,7 +226,7 @@ TEST(GameClient, APushReachesTheOtherPhoneInItsLanguage)
     int reached = 0;
     for (int attempt = 0; attempt < 20 && reached == 0; ++attempt) {
         std::optional<Dictionary> answer;
-        bea.clients->Push().Send(payload, [&](Completion done, const Dictionary& reply) {
+        bea.clients->Push().Send(payload, [&](const Completion& done, const Dictionary& reply) {
             EXPECT_TRUE(done.Succeeded());
             answer = reply;
         });

@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-ServerProcess::ServerProcess(Setup setup) : setup_(std::move(setup)), port_(0) {}
+ServerProcess::ServerProcess(Setup setup) : setup_(std::move(setup)) {}
 
 ServerProcess::~ServerProcess()
 {
@@ -25,7 +25,7 @@ QString ServerProcess::Program()
 
 QUrl ServerProcess::Url() const
 {
-    return QUrl(QString("ws://127.0.0.1:%1").arg(port_));
+    return {QString("ws://127.0.0.1:%1").arg(port_)};
 }
 
 void ServerProcess::Start()

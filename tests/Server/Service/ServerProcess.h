@@ -39,7 +39,7 @@ public:
 private:
     Setup setup_;
     QTemporaryDir folder_;
-    quint16 port_;
+    quint16 port_ = 0;
     std::unique_ptr<QProcess> process_;
     QString output_;
 };

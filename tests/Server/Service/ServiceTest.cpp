@@ -138,6 +138,7 @@ TEST_P(Service, OnlyOneOfRacingJoinersGetsTheMatch)
     const std::string base = Tree::Fingerprint(white->Get(match)["value"]);
 
     std::vector<std::unique_ptr<TestClient>> joiners;
+    joiners.reserve(8);
     for (int i = 0; i < 8; ++i)
         joiners.push_back(SignedIn("joiner" + std::to_string(i)));
     EXPECT_EQ(JoinAtOnce(joiners, match, base), 1);
@@ -148,6 +149,7 @@ TEST_P(Service, EveryAcknowledgedWriteSurvivesAKill)
     auto ana = SignedIn("ana");
     constexpr int kWrites = 150; // within the burst that a connection may send at once
     std::vector<int> asked;
+    asked.reserve(kWrites);
     for (int i = 0; i < kWrites; ++i)
         asked.push_back(ana->Send({{"op", "db.set"},
                                    {"path", "leaderboards/daily/0" + std::to_string(1000000 + i) + "/" + ana->Uid()},
@@ -197,11 +199,11 @@ TEST_P(Service, GarbageLeavesItServingEveryoneElse)
         "not json at all",
         "{\"op\": 5}",
         "[]",
-        "{\"id\": 1, \"op\": \"db.set\"}",
-        "{\"id\": 2, \"op\": \"db.set\", \"path\": \"a//b\", \"value\": 1, \"write\": \"w\"}",
-        "{\"id\": 3, \"op\": \"db.get\", \"path\": \"players\", \"query\": {\"orderBy\": \"secret\"}}",
+        R"({"id": 1, "op": "db.set"})",
+        R"({"id": 2, "op": "db.set", "path": "a//b", "value": 1, "write": "w"})",
+        R"({"id": 3, "op": "db.get", "path": "players", "query": {"orderBy": "secret"}})",
         QString(100000, '['),
-        QString("{\"id\": 4, \"op\": \"db.set\", \"path\": \"x\", \"value\": \"%1\"}").arg(QString(200000, 'x')),
+        QString(R"({"id": 4, "op": "db.set", "path": "x", "value": "%1"})").arg(QString(200000, 'x')),
         QString::fromLatin1("\xff\xfe{\x01\"id\""),
     };
     for (const QString& text : garbage) {

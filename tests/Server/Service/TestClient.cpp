@@ -102,6 +102,7 @@ int JoinAtOnce(const std::vector<std::unique_ptr<TestClient>>& joiners, const st
                const std::string& base)
 {
     std::vector<int> asked;
+    asked.reserve(joiners.size());
     for (const auto& joiner : joiners)
         asked.push_back(joiner->Send({{"op", "db.transaction"},
                                       {"path", match},

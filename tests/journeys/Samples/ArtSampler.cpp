@@ -69,8 +69,8 @@ void ArtSampler::SelectBurst()
     const std::chrono::milliseconds last = kMoments.back();
     for (std::size_t index = 0; index < kMoments.size(); ++index) {
         const auto delay = last - kMoments[index];
-        StartRoutine(Burst(playerCaptures.value(index), Player(), Enemy(), delay));
-        StartRoutine(Burst(enemyCaptures.value(index), Enemy(), Player(), delay));
+        StartRoutine(Burst(playerCaptures.value(static_cast<qsizetype>(index)), Player(), Enemy(), delay));
+        StartRoutine(Burst(enemyCaptures.value(static_cast<qsizetype>(index)), Enemy(), Player(), delay));
     }
 }
 

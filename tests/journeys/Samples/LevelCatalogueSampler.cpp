@@ -7,7 +7,7 @@ void LevelCatalogueSampler::OnStart()
 {
     Cloud::Root()
         .Child(LevelsOnlineController::LevelsLocation)
-        .GetValue(Posting([this](Completion, DataSnapshot snapshot) {
+        .GetValue(Posting([this](const Completion&, const DataSnapshot& snapshot) {
             QStringList lines;
             if (snapshot.value.is_array())
                 for (const Dictionary& level : snapshot.value)

@@ -24,7 +24,7 @@ void LevelUploadSampler::Count()
 {
     Cloud::Root()
         .Child(LevelsOnlineController::LevelsLocation)
-        .GetValue(Posting([this](Completion, DataSnapshot snapshot) {
+        .GetValue(Posting([this](const Completion&, const DataSnapshot& snapshot) {
             const Dictionary& value = snapshot.value;
             report->SetText(reported_.join(", ") + QString(" · %1 stored").arg(value.is_null() ? 0 : value.size()));
         }));

@@ -41,7 +41,7 @@ void MatchCellSampler::OnFirstStart()
                             RankImageManager::Manager ? RankImageManager::Manager->RankImageForXP(xp) : QString());
         c.cell->SetupPiece(c.piece, c.isYourMove ? theme.enemyColor : theme.playerColor);
         c.cell->ManageOpponent(c.opponent);
-        c.cell->ManageTimeAgo(DateHelper::RelativeTime(now.addSecs(-60 * c.minutesAgo)));
+        c.cell->ManageTimeAgo(DateHelper::RelativeTime(now.addSecs(-60LL * c.minutesAgo)));
         c.cell->ManageTag(c.isYourMove, c.state, c.result, c.side, theme.playerColor, theme.enemyColor);
         selections_.push_back(
             c.cell->UserDidSelectCell.Subscribe([this](const QString& id) { selected->SetText(id); }));
