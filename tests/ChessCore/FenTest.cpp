@@ -73,6 +73,23 @@ TEST_F(FenText, IsWrittenWithTheCastlingThatIsPossibleNow)
     }
 }
 
+TEST_F(FenText, WhatIsWrittenCanBeSetUpAgain)
+{
+    const struct {
+        const char *fen, *played, *written;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 99 150", "a1a2", "4k3/8/8/8/8/8/R7/4K3 b - - 99 150"},
+        {"4k3/8/8/8/8/8/8/R3K3 b - - 3 200", "e8d8", "3k4/8/8/8/8/8/8/R3K3 w - - 4 200"},
+    };
+    for (const auto& c : cases) {
+        Lab::SetUp(c.fen);
+        Play(c.played);
+        const std::string written = Fen::GetBoardPosition();
+        EXPECT_EQ(written, c.written);
+        EXPECT_NO_THROW(Game::New(written)) << written;
+    }
+}
+
 TEST_F(FenText, PiecesAreListedFromTheLastPlacedToTheFirst)
 {
     // The rook and king are on their start squares, the knight and one queen are not, and a pawn stands in for the

@@ -30,17 +30,26 @@ constexpr CloudTimings kQuickTimings{
     .requestDeadline = 1500ms, .pingInterval = 1s, .silenceLimit = 4s, .firstRetry = 50ms, .lastRetry = 300ms};
 
 struct SilentNotifier : DesktopNotifier {
-    void Show(const QString&, const QString&) override {}
-    void CloseShown() override {}
+    void Show(const QString&, const QString&, Named) override {}
+    void Close(const QStringList&) override {}
 };
 
 /// Notes what it is asked to show, in place of the desktop.
 struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body) override { shown.emplace_back(title, body); }
-    void CloseShown() override { ++closings; }
+    void Show(const QString& title, const QString& body, Named named) override
+    {
+        shown.emplace_back(title, body);
+        named("n" + QString::number(shown.size()));
+    }
+    void Close(const QStringList& names) override
+    {
+        ++closings;
+        closed += names;
+    }
 
     std::vector<std::pair<QString, QString>> shown;
     int closings = 0;
+    QStringList closed;
 };
 
 /// The stage of the device under test, if one runs: its frames step while a test waits.

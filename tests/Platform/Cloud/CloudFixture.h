@@ -16,11 +16,20 @@ using namespace std::chrono_literals;
 
 /// Notes what it is asked to show, in place of the desktop.
 struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body) override { shown.emplace_back(title, body); }
-    void CloseShown() override { ++closings; }
+    void Show(const QString& title, const QString& body, Named named) override
+    {
+        shown.emplace_back(title, body);
+        named("n" + QString::number(shown.size()));
+    }
+    void Close(const QStringList& names) override
+    {
+        ++closings;
+        closed += names;
+    }
 
     std::vector<std::pair<QString, QString>> shown;
     int closings = 0;
+    QStringList closed;
 };
 
 /// A device whose clients talk to a scripted server, with time that passes only while a test waits.
