@@ -76,8 +76,6 @@ void UsernameEditController::OnStart()
     titleLabel->SetText(Localized("edit_choose_username"));
     const QString rank = RankImageManager::Manager->RankImageForXP(Profile().GetTotalPlayerXP());
     avatar->Setup(isPlayerCreated ? Profile().GetUsername() : QString(), rank);
-    // A stored name is long enough, so shortening it turns the button red.
-    isSubmitVisible = inputField->Text().length() >= MinUsernameLength;
     Paint();
     ShowLength(inputField->Text());
     const qreal rest = mainContent->y();
