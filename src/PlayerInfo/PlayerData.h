@@ -68,11 +68,6 @@ struct PlayerData {
         struct ListDictGameMatch {
             std::vector<DictGameMatch> Items;
 
-            static ListDictGameMatch FromDictionary(const OrderedMap<GameMatchPtr>& dictionary)
-            {
-                return {{dictionary.begin(), dictionary.end()}};
-            }
-
             /// A pair without a match is none to keep.
             OrderedMap<GameMatchPtr> ToDictionary() const
             {
