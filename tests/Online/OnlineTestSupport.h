@@ -10,6 +10,7 @@
 #include "Platform/Window/Stage.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Server/Service/ServerProcess.h"
+#include "Support/NotedNotifier.h"
 #include "Support/RecordingHost.h"
 
 #include <QCoreApplication>
@@ -32,24 +33,6 @@ constexpr CloudTimings kQuickTimings{
 struct SilentNotifier : DesktopNotifier {
     void Show(const QString&, const QString&, Named) override {}
     void Close(const QStringList&) override {}
-};
-
-/// Notes what it is asked to show, in place of the desktop.
-struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body, Named named) override
-    {
-        shown.emplace_back(title, body);
-        named("n" + QString::number(shown.size()));
-    }
-    void Close(const QStringList& names) override
-    {
-        ++closings;
-        closed += names;
-    }
-
-    std::vector<std::pair<QString, QString>> shown;
-    int closings = 0;
-    QStringList closed;
 };
 
 /// The stage of the device under test, if one runs: its frames step while a test waits.
