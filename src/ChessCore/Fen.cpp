@@ -74,7 +74,7 @@ std::string FenGet4EnPassant()
 }
 
 // The largest values that the validator lets through, so that a stored position can always be opened again. A clock
-// past them has already ended the game, and the move number is only ever shown.
+// of 100 has ended the game already.
 constexpr int kLargestHalfMoveClock = 99;
 constexpr int kLargestMoveNumber = 200;
 

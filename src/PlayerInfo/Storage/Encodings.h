@@ -56,7 +56,6 @@ struct Single {
 
 /// {"Items":[...]}. A dictionary's items are its pairs.
 struct List {
-
     static Dictionary Write(const auto& items)
     {
         Dictionary json;
