@@ -4,6 +4,8 @@
 #include "ChessCore/Game.h"
 #include "ChessCore/PieceKing.h"
 
+#include <algorithm>
+
 namespace {
 
 struct CastlingSide {
@@ -71,6 +73,11 @@ std::string FenGet4EnPassant()
     return Board::GetSquare((move->From->Ordinal + move->To->Ordinal) / 2)->Name();
 }
 
+// The largest values that the validator lets through, so that a stored position can always be opened again. A clock
+// of 100 has ended the game already.
+constexpr int kLargestHalfMoveClock = 99;
+constexpr int kLargestMoveNumber = 200;
+
 } // namespace
 
 void Fen::SetBoardPosition(const FenPosition& position)
@@ -102,8 +109,9 @@ std::string Fen::GetBoardPosition()
     Game::SuspendPondering();
     const bool whiteToMove = Game::PlayerToPlay().Colour == PlayerColourNames::White;
     std::string text = FenGet1Pieces() + (whiteToMove ? " w " : " b ") + FenGet3CastlingIsPossible() + ' ' +
-                       FenGet4EnPassant() + ' ' + std::to_string(Game::FiftyMoveDrawCounter()) + ' ' +
-                       std::to_string(Game::MoveNo() + 1);
+                       FenGet4EnPassant() + ' ' +
+                       std::to_string(std::min(Game::FiftyMoveDrawCounter(), kLargestHalfMoveClock)) + ' ' +
+                       std::to_string(std::min(Game::MoveNo() + 1, kLargestMoveNumber));
     Game::ResumePondering();
     return text;
 }

@@ -26,8 +26,10 @@ public:
 
     static constexpr int MaxMaterialCount = 7;
 
+    using GameEvent = Event<>;
+
     /// Raised on the thread that changed the position: for the computer's move, the thinking thread.
-    static inline Event<> BoardPositionChanged;
+    static inline GameEvent BoardPositionChanged;
 
     /// Starts a game from a FEN, or from the standard position. A bad FEN raises Fen::ValidationException before
     /// anything has changed.

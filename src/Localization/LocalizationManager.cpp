@@ -49,6 +49,12 @@ void LocalizationManager::SetupLanguage()
 void LocalizationManager::LoadLocalizedText(const QString& fileName)
 {
     localizedText_.clear();
+    AndroidLoadFiles(fileName);
+    isReady = true;
+}
+
+void LocalizationManager::AndroidLoadFiles(const QString& fileName)
+{
     try {
         for (const LocalizationItem& item : ReadShipped(fileName).items)
             localizedText_.insert(item.key, item.value);
@@ -56,7 +62,6 @@ void LocalizationManager::LoadLocalizedText(const QString& fileName)
     } catch (const std::runtime_error& error) {
         Log::Error("The language file " + fileName.toStdString() + " can't be read: " + error.what() + '.');
     }
-    isReady = true;
 }
 
 QString LocalizationManager::GetLocalizedValue(const QString& key) const

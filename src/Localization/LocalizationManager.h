@@ -42,6 +42,8 @@ public:
 private:
     void OnFirstStart() override;
     void SetupLanguage();
+    /// Adds the entries of a shipped language file to the table.
+    void AndroidLoadFiles(const QString& fileName);
 
     QHash<QString, QString> localizedText_;
 };

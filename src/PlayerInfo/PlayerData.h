@@ -61,6 +61,25 @@ struct PlayerData {
     };
 
     struct Matches {
+        /// One online match as it is stored: its id and the match.
+        using DictGameMatch = OrderedMap<GameMatchPtr>::Entry;
+
+        /// The online matches as they are stored, one pair each in the dictionary's order.
+        struct ListDictGameMatch {
+            std::vector<DictGameMatch> Items;
+
+            /// A pair without a match is none to keep.
+            OrderedMap<GameMatchPtr> ToDictionary() const
+            {
+                OrderedMap<GameMatchPtr> dictionary;
+                for (const auto& [key, match] : Items) {
+                    if (match)
+                        dictionary.Set(key, match);
+                }
+                return dictionary;
+            }
+        };
+
         /// The online matches, by id.
         OrderedMap<GameMatchPtr> matches;
 

@@ -33,6 +33,8 @@ public:
     void SetupPlayerData(SettingsStore& settings);
 
     bool isReady = false;
+    /// Whether loading left out a part of the profile that it could not read, for the first time.
+    bool HasNewDamage() const { return store_ && store_->HasNewDamage(); }
     /// How many basic levels there are; set by whoever holds their positions.
     int basicLevelCount = 0;
 

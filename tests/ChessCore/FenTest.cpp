@@ -55,7 +55,7 @@ TEST_F(FenText, ABadOneIsRefusedWithItsReasonAndChangesNothing)
     }
 }
 
-TEST_F(FenText, IsWrittenWithTheCastlingThatIsPossibleNow)
+TEST_F(FenText, IsWrittenWithTheCastlingThatIsPossibleNowAndSetsUpAgain)
 {
     const struct {
         const char *fen, *played, *written;
@@ -65,11 +65,16 @@ TEST_F(FenText, IsWrittenWithTheCastlingThatIsPossibleNow)
         {"r3k2r/8/8/8/8/8/8/R3K2R", "", "r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1"},
         {"r3k2r/8/8/8/8/8/8/R3K2R b qkQK - +7 10", "", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 7 10"},
         {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 7 10", "e8g8", "r4rk1/8/8/8/8/8/8/R3K2R w Q - 8 11"},
+        // The clock and the move number stay within what the reader takes.
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 99 150", "a1a2", "4k3/8/8/8/8/8/R7/4K3 b - - 99 150"},
+        {"4k3/8/8/8/8/8/8/R3K3 b - - 3 200", "e8d8", "3k4/8/8/8/8/8/8/R3K3 w - - 4 200"},
     };
     for (const auto& c : cases) {
         Lab::SetUp(c.fen);
         Play(c.played);
-        EXPECT_EQ(Fen::GetBoardPosition(), c.written);
+        const std::string written = Fen::GetBoardPosition();
+        EXPECT_EQ(written, c.written);
+        EXPECT_NO_THROW(Game::New(written)) << written;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Window/Stage.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Server/Service/ServerProcess.h"
+#include "Support/NotedNotifier.h"
 #include "Support/RecordingHost.h"
 
 #include <QCoreApplication>
@@ -30,17 +31,8 @@ constexpr CloudTimings kQuickTimings{
     .requestDeadline = 1500ms, .pingInterval = 1s, .silenceLimit = 4s, .firstRetry = 50ms, .lastRetry = 300ms};
 
 struct SilentNotifier : DesktopNotifier {
-    void Show(const QString&, const QString&) override {}
-    void CloseShown() override {}
-};
-
-/// Notes what it is asked to show, in place of the desktop.
-struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body) override { shown.emplace_back(title, body); }
-    void CloseShown() override { ++closings; }
-
-    std::vector<std::pair<QString, QString>> shown;
-    int closings = 0;
+    void Show(const QString&, const QString&, Named) override {}
+    void Close(const QStringList&) override {}
 };
 
 /// The stage of the device under test, if one runs: its frames step while a test waits.

@@ -1,5 +1,6 @@
 #include "Platform/Device/SettingsStore.h"
 #include "Foundation/Log.h"
+#include "Platform/Device/DeviceError.h"
 #include "Support/KillMidway.h"
 #include "Support/QtPrinting.h"
 
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <sched.h>
 #include <sys/resource.h>
 
 namespace {
@@ -103,6 +105,53 @@ TEST_F(Settings, ADamagedFileIsMovedAsideAndNeverOverAnEarlierOne)
     EXPECT_EQ(QFileInfo(path + ".damaged").size(), 3 * 4096 + 100);
     EXPECT_EQ(QFileInfo(path + ".damaged-2").size(), 5000);
     EXPECT_THAT(log, HasSubstr("moved aside to " + path.toStdString() + ".damaged-2"));
+}
+
+/// Whether the store opens in a child process that, like a player, can't read what they may not.
+bool OpensAsAnOrdinaryUser(const QString& path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root reads whatever the modes say; in a user namespace of its own it no longer can.
+        if (geteuid() == 0 && unshare(CLONE_NEWUSER) != 0)
+            _exit(3);
+        try {
+            const SettingsStore store(path);
+            _exit(0);
+        } catch (const DeviceError&) {
+            _exit(1);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        throw std::runtime_error("The child process could not try the store");
+    return WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Settings, AFileThatCantBeOpenedStopsTheStartAndStaysAsItIs)
+{
+    for (const char* unreadable : {"", "-wal"}) {
+        {
+            SettingsStore store(path);
+            store.SetString("game", GameText(42));
+            store.SetString("round", unreadable);
+            // A kill leaves the latest writes in the log file.
+            for (const char* suffix : {"", "-wal"})
+                QFile::copy(path + suffix, folder.filePath("copy") + suffix);
+        }
+        for (const char* suffix : {"", "-wal"})
+            QFile::rename(folder.filePath("copy") + suffix, path + suffix);
+        ASSERT_TRUE(QFile::exists(path + unreadable));
+        QFile::setPermissions(path + unreadable, {});
+
+        EXPECT_FALSE(OpensAsAnOrdinaryUser(path)) << unreadable;
+        EXPECT_FALSE(QFile::exists(path + ".damaged")) << unreadable;
+        QFile::setPermissions(path + unreadable, QFile::ReadOwner | QFile::WriteOwner);
+        const SettingsStore store(path);
+        EXPECT_EQ(store.GetString("game"), GameText(42)) << unreadable;
+        EXPECT_EQ(store.GetString("round", "none"), unreadable);
+    }
 }
 
 TEST_F(Settings, AWriteToAFullDiskIsLoggedAndTriedAgain)

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 using testing::HasSubstr;
@@ -113,12 +116,12 @@ TEST_F(Storage, EveryMemberOfAMatchOutlivesARestart)
 TEST_F(Storage, ADamagedValueReadsAsMissingIsKeptAndCostsNothingElse)
 {
     const std::pair<QString, QString> damage[] = {
-        {"matches", R"({"Items":[{"Key":"a","Value":{"matchId":"a"}},{"Key":"b","Value":7}]})"},
+        {"matches", R"({"Items":{"Key":"a","Value":{"matchId":"a"}}})"},
         {"computerMatch", R"({"matchId":"","sta)"},
         {"localMatch", R"({"xmlGame":"x","state":9})"},
-        {"levelMoves", R"({"Items":[1,"2"]})"},
+        {"levelMoves", R"({"Items":"1, 2"})"},
         {"friends", "[]"},
-        {"dailyBestMoves", R"({"a":{"score":1},"b":5})"},
+        {"dailyBestMoves", R"([{"a":{"score":1}}])"},
         {"levelXP", "many"},
     };
     profile->SetUsername("Ann");
@@ -145,6 +148,61 @@ TEST_F(Storage, ADamagedValueReadsAsMissingIsKeptAndCostsNothingElse)
     settings->SetString("friends", "{");
     Restart();
     EXPECT_EQ(settings->GetString("friends.damaged") + settings->GetString("friends.damaged-2"), "[]{");
+}
+
+/// The stored JSON of a key, changed by `change`.
+void Damage(SettingsStore& settings, const QString& key, const std::function<void(nlohmann::json&)>& change)
+{
+    nlohmann::json json = nlohmann::json::parse(settings.GetString(key).toStdString());
+    change(json);
+    settings.SetString(key, QString::fromStdString(json.dump()));
+}
+
+TEST_F(Storage, AnItemThatCantBeReadCostsOnlyItselfAndIsKeptAside)
+{
+    for (const char* id : {"a", "b", "c"}) {
+        const GameMatchPtr match = Match(id);
+        match->xmlGame = std::string("<Game ") + id + "/>";
+        profile->SaveOnlineMatch(match, match->xmlGame, false);
+    }
+    profile->AddFriend({.userAuthId = "f1", .name = "Flo"});
+    profile->AddFriend({.userAuthId = "f2", .name = "Gus"});
+    profile->Daily().SetBestMoves("d1", 3, true);
+    profile->Daily().SetBestMoves("d2", 4, true);
+    Damage(*settings, "matches", [](nlohmann::json& json) { json["Items"][1]["Value"]["type"] = 9; });
+    Damage(*settings, "friends", [](nlohmann::json& json) { json["$values"][0]["numWin"] = 1.5; });
+    Damage(*settings, "dailyBestMoves", [](nlohmann::json& json) { json["d1"] = "three"; });
+    settings->SetString("levelMoves", R"({"Items":[1,"2",3]})");
+    std::map<QString, QString> stored;
+    for (const char* key : {"matches", "friends", "dailyBestMoves", "levelMoves"})
+        stored[key] = settings->GetString(key);
+    std::string log;
+    const Subscription reading = Log::Listen([&](Log::Level, std::string_view line) { log += line; });
+
+    Restart();
+    EXPECT_TRUE(profile->HasNewDamage());
+    EXPECT_EQ(profile->GetOnlineMatches().Count(), 2);
+    EXPECT_TRUE(profile->HasOnlineMatch("a") && profile->HasOnlineMatch("c"));
+    ASSERT_EQ(profile->GetFriends().size(), 1U);
+    EXPECT_EQ(profile->GetFriends()[0].name, "Gus");
+    EXPECT_TRUE(profile->Daily().HasBestMoves("d2") && !profile->Daily().HasBestMoves("d1"));
+    // By level: the level whose count can't be read has none, and the next keeps its own.
+    EXPECT_EQ(std::tuple(profile->GetLevelMoves(0), profile->GetLevelMoves(1), profile->GetLevelMoves(2)),
+              std::tuple(1, 0, 3));
+    for (const auto& [key, text] : stored) {
+        EXPECT_EQ(settings->GetString(key + ".damaged"), text) << key.toStdString();
+        EXPECT_THAT(log, HasSubstr('"' + key.toStdString() + "\" can't be read (item"));
+    }
+
+    // Told once: the same damage at the next start is known already.
+    Restart();
+    EXPECT_FALSE(profile->HasNewDamage());
+
+    // The next save keeps what was read, with its game.
+    profile->SaveOnlineMatch(Match("d"), "<Game/>", false);
+    Restart();
+    EXPECT_EQ(profile->GetOnlineMatches().Count(), 3);
+    EXPECT_EQ(profile->GetOnlineMatch("c")->xmlGame, "<Game c/>");
 }
 
 TEST_F(Storage, TheKeyDecidesWhatIsBuiltWhateverTheTypeNameSays)

@@ -1,3 +1,5 @@
+#include "Platform/Device/SettingsStore.h"
+#include "PlayerInfo/PlayerInfoController.h"
 #include "journeys/Driver/TestDevice.h"
 
 #include <QCryptographicHash>
@@ -61,6 +63,35 @@ TEST(Storage, ADamagedProfileIsKeptAsideAndThePlayerIsTold)
     device.Restart();
     device.Advance(1s);
     EXPECT_FALSE(device.Shows("Saved game damaged"));
+}
+
+TEST(Storage, AFriendThatCantBeReadCostsOnlyThemAndThePlayerIsToldOnce)
+{
+    TestDevice device;
+    device.WaitFor("MenuScene");
+    device.Quit();
+    const QString friends =
+        R"({"$type":"List<PlayerInfo>","$values":[{"$type":"PlayerInfo","userAuthId":"a","name":"Ana","numWin":1.5},)"
+        R"({"$type":"PlayerInfo","userAuthId":"b","name":"Bo","numWin":2}]})";
+    SettingsStore(device.DataFolder() + "/settings.sqlite").SetString("friends", friends);
+
+    device.Start();
+    device.WaitForText("Saved game partly damaged");
+    EXPECT_TRUE(device.Shows("Part of your saved progress could not be read"));
+    device.Advance(500ms); // the alert fades in
+    device.Screenshot("storage-part-damaged");
+    device.Tap("alert/okSingleButton");
+    device.WaitUntilGone("alert/okSingleButton");
+    device.WithProfile([](PlayerInfoController& profile) {
+        ASSERT_EQ(profile.GetFriends().size(), 1U);
+        EXPECT_EQ(profile.GetFriends()[0].name, "Bo");
+    });
+    EXPECT_EQ(SettingsStore(device.DataFolder() + "/settings.sqlite").GetString("friends.damaged"), friends);
+
+    device.Start();
+    device.WaitFor("MenuScene");
+    device.Advance(1s);
+    EXPECT_FALSE(device.Shows("Saved game partly damaged"));
 }
 
 TEST(Storage, AMissingProfileIsSaidAndTheRestOfTheFolderIsKept)

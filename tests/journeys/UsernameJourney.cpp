@@ -59,6 +59,16 @@ void Settle(TestDevice& device)
     device.Advance(700ms);
 }
 
+/// The fill of the Save button, beside its text, once the screen has settled.
+QString SaveColour(TestDevice& device)
+{
+    Settle(device);
+    const QImage screen = device.Screenshot("username-save");
+    const QRectF rect = device.Rect("submitButton");
+    const QPointF point(rect.left() + 0.1 * rect.width(), rect.center().y());
+    return screen.pixelColor((point * screen.width() / 1080).toPoint()).name();
+}
+
 } // namespace
 
 TEST(Username, AFirstPassPlayerChoosesANameThatAnotherPlayerThenFindsTakenInAnyCase)
@@ -86,6 +96,58 @@ TEST(Username, AFirstPassPlayerChoosesANameThatAnotherPlayerThenFindsTakenInAnyC
     Submit(other, "MARISOL", 4);
     WaitForToast(other, "That name is taken. Try another one.");
     EXPECT_TRUE(other.IsVisible(kScreen));
+}
+
+TEST(Username, WithoutAServerTheScreenShowsItIsCheckingAndThenFailsWithinTwoSeconds)
+{
+    ServerProcess server;
+    server.Start();
+    TestDevice device({.server = server.Url().toString(), .isFirstLaunch = true});
+    WaitForAccount(device);
+    OpenOnFirstPass(device);
+    server.Kill();
+    device.WaitUntil("the link to drop", [&] { return device.Log().join('\n').contains("No link to the server"); });
+
+    Submit(device, "Marisol");
+    device.Advance(300ms);
+    EXPECT_TRUE(device.Shows("Checking your name…"));
+    device.Screenshot("username-checking");
+    device.Advance(1700ms);
+    EXPECT_TRUE(device.Shows("Something went wrong. Try again later."));
+    EXPECT_FALSE(device.Shows("Checking your name…"));
+    EXPECT_TRUE(device.IsVisible(kScreen));
+    device.WithProfile([](PlayerInfoController& profile) { EXPECT_FALSE(profile.IsPlayerCreated()); });
+}
+
+TEST(Username, TheSaveButtonStartsInThePlayerColourAndTurnsRedOnlyWhenALongEnoughNameIsShortened)
+{
+    TestDevice device({.isFirstLaunch = true});
+    OpenOnFirstPass(device);
+    const auto colour = [&] { return SaveColour(device); };
+    const QString player = Theme(0).playerColor.name();
+    const QString red = QColor(Qt::red).name();
+
+    EXPECT_EQ(colour(), player);
+    device.Tap("usernameField");
+    device.Type("abc");
+    EXPECT_EQ(colour(), player);
+    device.Type("d");
+    EXPECT_EQ(colour(), player);
+    device.PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(colour(), red);
+    device.Type("e");
+    EXPECT_EQ(colour(), player);
+}
+
+TEST(Username, AStoredNameShortenedTurnsTheSaveButtonRed)
+{
+    TestDevice device(Returning({}, "Otto"));
+    OpenFromMenu(device);
+    Settle(device);
+    device.Tap("usernameField");
+    EXPECT_EQ(SaveColour(device), Theme(0).playerColor.name());
+    device.PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(SaveColour(device), QColor(Qt::red).name());
 }
 
 TEST(Username, NamesOfThreeOrNineteenAreRefusedAndTheAvatarShowsQuestionMarksUntilFour)

@@ -47,8 +47,10 @@ public:
     void ForceExitWithMove() { forceExitWithMove_ = true; }
     void ForgetLastThought();
 
+    using SearchEventDelegate = Event<>;
+
     /// Raised for each move tried at the root, legal or not.
-    Event<> SearchMoveConsideredEvent;
+    SearchEventDelegate SearchMoveConsideredEvent;
 
     // Progress, for that event's handlers and for after the search.
     int SearchDepth = 0;

@@ -24,6 +24,10 @@ constexpr Seconds kLeaveDelay = 400ms;
 constexpr qreal kInputPanelRaise = 200;
 constexpr qreal kContentRise = 250;
 constexpr int kFirstBotCount = 2;
+/// How long a submit waits for a link to the server that is down before it says that it failed. Each request would
+/// otherwise wait for its own deadline, one after the other.
+constexpr Seconds kLinkGrace = 1500ms;
+constexpr Seconds kLinkCheck = 100ms;
 
 PlayerInfoController& Profile()
 {
@@ -121,7 +125,8 @@ void UsernameEditController::Paint()
     inputField->SetupColors(theme.textColor, theme.squareLightColor, theme.playerColor);
     inputField->SetPlaceholder(Localized("edit_enter_username"));
     inputLabel->SetColor(theme.squareLightColor);
-    submitButton->SetupColors(isSubmitVisible ? theme.playerColor : QColor(Qt::red), theme.squareLightColor);
+    // Red is kept for a name that was long enough and has been shortened again.
+    submitButton->SetupColors(theme.playerColor, theme.squareLightColor);
 }
 
 void UsernameEditController::Handle_OnValueChanged(const QString& text)
@@ -200,10 +205,31 @@ void UsernameEditController::Submit(const QString& username)
         return;
     }
     isBusy_ = true;
+    const int attempt = ++attempt_;
+    StartRoutine(WatchLink(attempt));
     // Sign-in may replace the account meanwhile; this attempt stays with the one that it read.
     accountId_ = Profile().GetUserAuthId();
-    PlayersController::Controller->LookUpUser(
-        accountId_, Posting([this, username](const PlayersController::Lookup& own) { WithOwnRecord(username, own); }));
+    PlayersController::Controller->LookUpUser(accountId_,
+                                              Posting([this, username, attempt](const PlayersController::Lookup& own) {
+                                                  if (attempt == attempt_)
+                                                      WithOwnRecord(username, own);
+                                              }));
+}
+
+Routine UsernameEditController::WatchLink(int attempt)
+{
+    Seconds down = 0s;
+    while (isBusy_ && attempt == attempt_) {
+        down = Cloud::IsConnected() ? 0s : down + kLinkCheck;
+        if (down > kLinkGrace) {
+            // Answers that come after this belong to an attempt that the player has been told failed.
+            ++attempt_;
+            isBusy_ = false;
+            Failed();
+            co_return;
+        }
+        co_await Wait(kLinkCheck);
+    }
 }
 
 void UsernameEditController::WithOwnRecord(const QString& username, const PlayersController::Lookup& own)
@@ -221,7 +247,10 @@ void UsernameEditController::WithOwnRecord(const QString& username, const Player
     }
     isBusy_ = true;
     PlayersController::Controller->FindNameHolders(
-        username, Posting([this, username, player = own.player](bool completed, const QStringList& holders) {
+        username,
+        Posting([this, username, player = own.player, attempt = attempt_](bool completed, const QStringList& holders) {
+            if (attempt != attempt_)
+                return;
             isBusy_ = false;
             if (!completed)
                 return Failed();
@@ -243,13 +272,18 @@ void UsernameEditController::WithNameHolders(const QString& username, const std:
     isBusy_ = true;
     if (own) {
         PlayersController::Controller->UpdatePlayerUsername(
-            accountId, username, Posting([this, username](bool isWritten) { Renamed(isWritten, username); }));
+            accountId, username, Posting([this, username, attempt = attempt_](bool isWritten) {
+                if (attempt == attempt_)
+                    Renamed(isWritten, username);
+            }));
         return;
     }
     PlayerInfo info = Profile().GetPlayerInfo();
     info.name = username;
-    PlayersController::Controller->CreatePlayer(accountId, info,
-                                                Posting([this](bool isWritten) { Created(isWritten); }));
+    PlayersController::Controller->CreatePlayer(accountId, info, Posting([this, attempt = attempt_](bool isWritten) {
+                                                    if (attempt == attempt_)
+                                                        Created(isWritten);
+                                                }));
 }
 
 void UsernameEditController::Created(bool isWritten)

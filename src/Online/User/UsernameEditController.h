@@ -49,6 +49,8 @@ private:
     void GoToMenu();
     Routine Leave();
 
+    /// Fails the attempt once the link to the server has been down for a moment.
+    Routine WatchLink(int attempt);
     void WithOwnRecord(const QString& username, const PlayersController::Lookup& own);
     void WithNameHolders(const QString& username, const std::optional<PlayerInfo>& own, const QStringList& holders);
     void Created(bool isWritten);
@@ -63,6 +65,8 @@ private:
     bool isLeaving_ = false;
     /// While a lookup or a write is under way; a second submit would race it.
     bool isBusy_ = false;
+    /// Counts the submits; an answer for an earlier one is dropped.
+    int attempt_ = 0;
     QString accountId_; ///< of the submit under way
     bool isFieldSelected_ = false;
     QMetaObject::Connection keyboardWatch_;

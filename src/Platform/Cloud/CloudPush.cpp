@@ -13,6 +13,8 @@ namespace {
 
 const QString kDeviceKey = "pushDevice";
 const QString kSecretKey = "pushSecret";
+// The names of the notifications shown, so that the next start closes those that the player left open.
+const QString kShownKey = "pushShown";
 
 QString TextIn(const Dictionary& texts, const std::string& language)
 {
@@ -74,7 +76,8 @@ void CloudPush::Send(const Dictionary& payload, Sent done)
 
 void CloudPush::ClearShown()
 {
-    notifier_.CloseShown();
+    notifier_.Close(settings_.GetString(kShownKey).split(' ', Qt::SkipEmptyParts));
+    settings_.SetString(kShownKey, {});
 }
 
 void CloudPush::Restore(const QString& device, const Credential& secret)
@@ -152,7 +155,13 @@ void CloudPush::Show(const Dictionary& notification)
     if (title.isEmpty() && body.isEmpty())
         Log::Warning("A notification came with no text to show");
     else
-        notifier_.Show(title, Escaped(body));
+        notifier_.Show(title, Escaped(body), [this, alive = lifetime_.AsOwner()](const QString& name) {
+            if (!alive.IsAlive())
+                return;
+            QStringList shown = settings_.GetString(kShownKey).split(' ', Qt::SkipEmptyParts);
+            shown.append(name);
+            settings_.SetString(kShownKey, shown.join(' '));
+        });
 }
 
 void CloudPush::Become(const State& state)

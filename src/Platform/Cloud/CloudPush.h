@@ -39,7 +39,7 @@ public:
     /// Sends a payload of "headings" and "contents" (each by language code) to the identifiers of
     /// "include_player_ids". Needs a signed-in link; the answer says how many devices were reached.
     void Send(const Dictionary& payload, Sent done);
-    /// Closes the notifications that this run showed.
+    /// Closes the notifications that this run or an earlier one showed and that the desktop may still show.
     void ClearShown();
 
 private:

@@ -20,7 +20,7 @@ QDBusMessage Call(const QString& method)
 
 DBusNotifier::DBusNotifier(QDBusConnection bus) : bus_(std::move(bus)) {}
 
-void DBusNotifier::Show(const QString& title, const QString& body)
+void DBusNotifier::Show(const QString& title, const QString& body, Named named)
 {
     if (!bus_.isConnected()) {
         Log::Warning("No desktop bus, so a notification was not shown");
@@ -31,23 +31,38 @@ void DBusNotifier::Show(const QString& title, const QString& body)
            << kServersOwnTimeout;
     // Asynchronous: a desktop that is slow to answer must not stall a frame.
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(notify), &answers_);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &answers_, [this, watcher] {
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &answers_, [watcher, named = std::move(named)] {
         const QDBusPendingReply<uint> reply = *watcher;
         if (reply.isError())
             Log::Warning("The desktop did not show a notification: " + reply.error().message().toStdString());
         else
-            shown_.push_back(reply.value());
+            named(reply.reply().service() + '/' + QString::number(reply.value()));
         watcher->deleteLater();
     });
 }
 
-void DBusNotifier::CloseShown()
+void DBusNotifier::Close(const QStringList& names)
 {
-    if (!bus_.isConnected())
+    if (!bus_.isConnected() || names.isEmpty())
         return;
-    for (const uint id : std::exchange(shown_, {})) {
-        QDBusMessage close = Call("CloseNotification");
-        close << id;
-        bus_.asyncCall(close); // one that the player closed already is no matter
-    }
+    const QDBusMessage owner = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                              "org.freedesktop.DBus", "GetNameOwner")
+                               << QString(kService);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(owner), &answers_);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &answers_, [this, watcher, names] {
+        const QDBusPendingReply<QString> reply = *watcher;
+        watcher->deleteLater();
+        if (reply.isError())
+            return; // no service now, so none of them shows
+        for (const QString& name : names) {
+            const qsizetype slash = name.lastIndexOf('/');
+            bool isNumber = false;
+            const uint id = name.mid(slash + 1).toUInt(&isNumber);
+            if (slash < 0 || !isNumber || name.left(slash) != reply.value())
+                continue;
+            QDBusMessage close = Call("CloseNotification");
+            close << id;
+            bus_.asyncCall(close); // one that the player closed already is no matter
+        }
+    });
 }

@@ -95,8 +95,9 @@ QSqlError SettingsFile::Write(const QVariantHash& values)
 
 bool SettingsFile::IsDamage(const QSqlError& error)
 {
-    // SQLite's codes; the low byte of an extended code is the basic one.
-    enum { Error = 1, Corrupt = 11, CantOpen = 14, NotADatabase = 26 };
+    // SQLite's codes; the low byte of an extended code is the basic one. A file that can't be opened, or a generic
+    // error, says nothing about what the file holds: moving a sound profile aside would look like a lost one.
+    enum { Corrupt = 11, NotADatabase = 26 };
     const int code = error.nativeErrorCode().toInt() & 0xFF;
-    return code == Error || code == Corrupt || code == CantOpen || code == NotADatabase;
+    return code == Corrupt || code == NotADatabase;
 }

@@ -20,7 +20,7 @@ public:
     /// Writes all of the values or none.
     QSqlError Write(const QVariantHash& values);
 
-    /// Whether the error lies in the file itself, rather than in a full disk or the like.
+    /// Whether the error lies in what the file holds, rather than in a full disk, its permissions or the like.
     static bool IsDamage(const QSqlError& error);
 
 private:

@@ -1,17 +1,41 @@
 #pragma once
 
+#include "PlayerInfo/PlayerData.h"
 #include "PlayerInfo/Storage/StoredForm.h"
 
-/// The ways in which a value of the profile becomes the JSON of one key. Each Read throws a RecordError.
+/// The ways in which a value of the profile becomes the JSON of one key. Each Read throws a RecordError when the value
+/// as a whole can't be read; an item of a collection that can't be read is left out, and its fault added to `faults`.
 namespace Encodings {
 
+/// What was wrong with each item left out.
+using ItemFaults = std::vector<std::string>;
+
+/// Reads the item, or notes its fault.
 template <typename T>
-std::vector<T> ReadArray(const Dictionary& json)
+std::optional<T> ReadItem(const Dictionary& json, const std::string& name, ItemFaults& faults)
+{
+    try {
+        return StoredForm::Read<T>(json);
+    } catch (const RecordError& error) {
+        faults.push_back(name + ": " + error.what());
+        return std::nullopt;
+    }
+}
+
+/// An item that can't be read is left out or, with `keepPlaces`, stands as its empty value, so that the items after
+/// it keep their places.
+template <typename T>
+std::vector<T> ReadArray(const Dictionary& json, ItemFaults& faults, bool keepPlaces = false)
 {
     if (!json.is_array())
         throw RecordError("not a list");
     std::vector<T> items;
-    std::ranges::transform(json, std::back_inserter(items), StoredForm::Read<T>);
+    for (std::size_t index = 0; index < json.size(); ++index) {
+        if (std::optional<T> item = ReadItem<T>(json[index], "item " + std::to_string(index), faults))
+            items.push_back(std::move(*item));
+        else if (keepPlaces)
+            items.emplace_back();
+    }
     return items;
 }
 
@@ -24,7 +48,7 @@ struct Single {
     }
 
     template <StoredForm::MaybeRecord T>
-    static void Read(const Dictionary& json, T& record)
+    static void Read(const Dictionary& json, T& record, ItemFaults& /*faults*/)
     {
         record = StoredForm::Read<T>(json);
     }
@@ -42,17 +66,33 @@ struct List {
     }
 
     template <typename T>
-    static void Read(const Dictionary& json, std::vector<T>& items)
+    static void Read(const Dictionary& json, std::vector<T>& items, ItemFaults& faults)
     {
-        items = MapReader(json).Read("Items", ReadArray<T>);
+        ReadItems(json, items, faults, false);
     }
 
-    static void Read(const Dictionary& json, OrderedMap<GameMatchPtr>& matches)
+    static void Read(const Dictionary& json, OrderedMap<GameMatchPtr>& matches, ItemFaults& faults)
     {
-        for (const auto& [key, match] : MapReader(json).Read("Items", ReadArray<OrderedMap<GameMatchPtr>::Entry>)) {
-            if (match)
-                matches.Set(key, match);
-        }
+        PlayerData::Matches::ListDictGameMatch list;
+        ReadItems(json, list.Items, faults, false);
+        matches = list.ToDictionary();
+    }
+
+protected:
+    template <typename T>
+    static void ReadItems(const Dictionary& json, std::vector<T>& items, ItemFaults& faults, bool keepPlaces)
+    {
+        items = MapReader(json).Read("Items",
+                                     [&](const Dictionary& array) { return ReadArray<T>(array, faults, keepPlaces); });
+    }
+};
+
+/// The same, for items by level: an item that can't be read leaves its level with none.
+struct ListByLevel : List {
+    template <typename T>
+    static void Read(const Dictionary& json, std::vector<T>& items, ItemFaults& faults)
+    {
+        ReadItems(json, items, faults, true);
     }
 };
 
@@ -79,18 +119,20 @@ struct WithTypeNames {
     }
 
     template <typename R>
-    static void Read(const Dictionary& json, std::vector<R>& records)
+    static void Read(const Dictionary& json, std::vector<R>& records, ItemFaults& faults)
     {
-        records = MapReader(json).Read("$values", ReadArray<R>);
+        records = MapReader(json).Read("$values", [&](const Dictionary& array) { return ReadArray<R>(array, faults); });
     }
 
     template <typename R>
-    static void Read(const Dictionary& json, OrderedMap<R>& records)
+    static void Read(const Dictionary& json, OrderedMap<R>& records, ItemFaults& faults)
     {
         const MapReader map(json);
         for (const auto& [key, value] : json.items()) {
-            if (key != kType || !value.is_string())
-                records.Set(QString::fromStdString(key), map.Read(key.c_str(), StoredForm::Read<R>));
+            if (key == kType && value.is_string())
+                continue;
+            if (std::optional<R> record = ReadItem<R>(value, "item " + key, faults))
+                records.Set(QString::fromStdString(key), std::move(*record));
         }
     }
 

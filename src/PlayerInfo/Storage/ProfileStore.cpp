@@ -31,7 +31,7 @@ struct ProfileStore::Key {
     Key(QString keyName, T& value, std::type_identity_t<T> whenMissing) : name(std::move(keyName)), field(&value)
     {
         encode = [&value] { return QVariant(value); };
-        load = [&value, whenMissing](const QVariant& stored) {
+        load = [&value, whenMissing](const QVariant& stored, Encodings::ItemFaults&) {
             value = stored.isValid() ? Require<T>(stored) : whenMissing;
         };
     }
@@ -50,10 +50,10 @@ struct ProfileStore::Key {
             const Dictionary json = Encoding::Write(value);
             return QVariant(QString::fromStdString(json.is_null() ? "" : json.dump()));
         };
-        key.load = [&value](const QVariant& stored) {
+        key.load = [&value](const QVariant& stored, Encodings::ItemFaults& faults) {
             value = {};
             if (const QString text = stored.isValid() ? Require<QString>(stored) : QString(); !text.isEmpty())
-                Encoding::Read(ParseJson(text), value);
+                Encoding::Read(ParseJson(text), value, faults);
         };
         return key;
     }
@@ -74,15 +74,15 @@ struct ProfileStore::Key {
 
     Key NotLoaded() &&
     {
-        load = [](const QVariant&) {};
+        load = [](const QVariant&, Encodings::ItemFaults&) {};
         return std::move(*this);
     }
 
     QString name;
     const void* field;
     std::function<QVariant()> encode;
-    /// Given an invalid value for a missing key. Throws a RecordError.
-    std::function<void(const QVariant&)> load;
+    /// Given an invalid value for a missing key. Throws a RecordError, or adds the faults of items left out.
+    std::function<void(const QVariant&, Encodings::ItemFaults&)> load;
     bool isWrittenAtFirstRun = true;
 
 private:
@@ -128,14 +128,14 @@ std::vector<ProfileStore::Key> ProfileStore::KeysOf(PlayerData& data)
         Key::Matches("matches", matches.matches),
         Key::As<Single>("computerMatch", matches.computerMatch),
         Key::As<Single>("localMatch", matches.localMatch),
-        Key::As<List>("levelMatches", matches.levelMatches),
-        Key::As<List>("levelFENMatches", matches.levelFENMatches),
-        Key::As<List>("levelBestMoves", matches.levelBestMoves),
+        Key::As<ListByLevel>("levelMatches", matches.levelMatches),
+        Key::As<ListByLevel>("levelFENMatches", matches.levelFENMatches),
+        Key::As<ListByLevel>("levelBestMoves", matches.levelBestMoves),
         Key::As<Single>("levelOnline", matches.levelOnline),
         Key::As<Single>("levelOnlineMatch", matches.levelOnlineMatch),
         {"levelOnlineFENMatch", matches.levelOnlineFENMatch},
         {"levelOnlineBestMoves", matches.levelOnlineBestMoves},
-        Key::As<List>("levelMoves", matches.levelMoves),
+        Key::As<ListByLevel>("levelMoves", matches.levelMoves),
         Key::As<List>("levelFavorites", matches.levelFavorites),
         Key::As<Single>("editorLevelMatch", matches.editorLevelMatch),
         {"editorLevelFENMatch", matches.editorLevelFENMatch},
@@ -178,11 +178,19 @@ void ProfileStore::LoadPlayerData()
 {
     for (const Key& key : keys_) {
         const QVariant stored = settings_.Find(key.name);
+        Encodings::ItemFaults faults;
         try {
-            key.load(stored);
+            key.load(stored, faults);
         } catch (const RecordError& error) {
-            key.load({});
-            KeepDamaged(key.name, stored, error.what());
+            key.load({}, faults);
+            KeepDamaged(key.name, stored, error.what(), "counts as missing");
+            continue;
+        }
+        if (!faults.empty()) {
+            std::string all;
+            for (const std::string& fault : faults)
+                all += (all.empty() ? "" : "; ") + fault;
+            KeepDamaged(key.name, stored, all.c_str(), "is read without those items");
         }
     }
 }
@@ -210,27 +218,31 @@ void ProfileStore::KeepAsideField(const void* field, const std::string& fault)
     const auto key = std::ranges::find(keys_, field, &Key::field);
     if (key == keys_.end())
         throw std::logic_error("Only a field of the profile can be kept aside");
-    const QString copyName = KeepCopy(key->name, settings_.Find(key->name));
+    const QString copyName = KeepCopy(key->name, settings_.Find(key->name)).name;
     Log::Error(QString(R"(The profile's "%1" can't be used (%2). It is kept as "%3".)")
                    .arg(key->name, QString::fromStdString(fault), copyName)
                    .toStdString());
 }
 
-/// The key's next write will replace the value, so a copy goes where no earlier one is overwritten.
-QString ProfileStore::KeepCopy(const QString& name, const QVariant& stored)
+/// The key's next write will replace the value, so a copy goes where no earlier one is overwritten. One that is
+/// there already is kept as it is.
+ProfileStore::Copy ProfileStore::KeepCopy(const QString& name, const QVariant& stored)
 {
     const QString text = stored.toString();
     QString copyName = name + ".damaged";
     for (int number = 2; settings_.HasKey(copyName) && settings_.GetString(copyName) != text; ++number)
         copyName = name + ".damaged-" + QString::number(number);
+    const bool isNew = !settings_.HasKey(copyName);
     settings_.SetString(copyName, text);
-    return copyName;
+    return {copyName, isNew};
 }
 
-void ProfileStore::KeepDamaged(const QString& name, const QVariant& stored, const char* fault)
+void ProfileStore::KeepDamaged(const QString& name, const QVariant& stored, const char* fault, const char* outcome)
 {
-    const QString copyName = KeepCopy(name, stored);
-    Log::Error(QString(R"(The profile's "%1" can't be read (%2) and counts as missing. It is kept as "%3".)")
-                   .arg(name, fault, copyName)
+    const auto [copyName, isNew] = KeepCopy(name, stored);
+    // Until the key is written again, every start finds the same fault: the player hears of it the first time.
+    hasNewDamage_ = hasNewDamage_ || isNew;
+    Log::Error(QString(R"(The profile's "%1" can't be read (%2) and %3. It is kept as "%4".)")
+                   .arg(name, fault, outcome, copyName)
                    .toStdString());
 }

@@ -34,18 +34,25 @@ public:
     /// The same for everything that `changes` saves.
     void Together(const std::function<void()>& changes) { settings_.AllOrNothing(changes); }
 
+    /// Whether loading found a value, or an item of one, that it could not read, and had not found before.
+    bool HasNewDamage() const { return hasNewDamage_; }
+
 private:
     struct Key;
+    struct Copy {
+        QString name;
+        bool isNew;
+    };
 
     static std::vector<Key> KeysOf(PlayerData& data);
     void LoadPlayerData();
     void SavePlayerData();
     void SaveField(const void* field);
     void KeepAsideField(const void* field, const std::string& fault);
-    /// Returns the key under which the copy went.
-    QString KeepCopy(const QString& name, const QVariant& stored);
-    void KeepDamaged(const QString& name, const QVariant& stored, const char* fault);
+    Copy KeepCopy(const QString& name, const QVariant& stored);
+    void KeepDamaged(const QString& name, const QVariant& stored, const char* fault, const char* outcome);
 
     SettingsStore& settings_;
     std::vector<Key> keys_;
+    bool hasNewDamage_ = false;
 };

@@ -11,6 +11,11 @@ AdsController::AdsController(QQuickItem* parent) : Component(parent)
 
 void AdsController::OnStart()
 {
+    InitializeAds();
+}
+
+void AdsController::InitializeAds()
+{
     RewardedAds::Initialize(AsOwner(), [this] {
         Log::Info("The rewarded ads are ready.");
         LoadRewardedAd();

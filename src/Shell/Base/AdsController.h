@@ -23,6 +23,7 @@ public:
 
 private:
     void OnStart() override;
+    void InitializeAds();
 
     std::shared_ptr<RewardedAd> rewardedAd_;
 };

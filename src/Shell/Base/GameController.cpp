@@ -132,6 +132,9 @@ Routine GameController::ShowFirstScene()
         co_await NextFrame();
 
     PlayerInfoController& profile = *PlayerInfoController::Controller;
+    if (profile.HasNewDamage())
+        ShowAlert(AlertType::Default, Localized("storage_partDamagedTitle"), Localized("storage_partDamagedMessage"),
+                  Localized("default_ok"));
     profile.basicLevelCount = static_cast<int>(levelFENs.size());
     SceneController& scenes = *SceneController::Controller;
     scenes.SetBkgColor(profile.GetTheme().squareLightColor);

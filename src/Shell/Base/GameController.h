@@ -137,8 +137,8 @@ private:
     static void PaintSheets();
 
     AlertCanvas* NewAlert();
-    void HandleRewardVideoFail();
-    void HandleRewardVideoFinish(bool hasReward);
+    void Handle_RewardVideoFail();
+    void Handle_RewardVideoFinish(bool hasReward);
     void DetachRewardHandlers();
 
     SCENE_REF(QQmlComponent, alertTemplate);

@@ -11,19 +11,20 @@ void GameController::ShowRewardedAd()
     isAwaitingVideo_ = true;
     AdsController& ads = *AdsController::Controller;
     // Attached first, since a failure is raised within the request.
-    rewardFail_ = ads.OnVideoRewardedFail.Subscribe([this] { HandleRewardVideoFail(); });
-    rewardFinish_ = ads.OnVideoRewardedFinish.Subscribe([this](bool hasReward) { HandleRewardVideoFinish(hasReward); });
+    rewardFail_ = ads.OnVideoRewardedFail.Subscribe([this] { Handle_RewardVideoFail(); });
+    rewardFinish_ =
+        ads.OnVideoRewardedFinish.Subscribe([this](bool hasReward) { Handle_RewardVideoFinish(hasReward); });
     ads.ShowRewardedAd();
 }
 
-void GameController::HandleRewardVideoFail()
+void GameController::Handle_RewardVideoFail()
 {
     ShowDefaultErrorAlert();
     DetachRewardHandlers();
     DidCompleteVideoUndos.Raise(false);
 }
 
-void GameController::HandleRewardVideoFinish(bool hasReward)
+void GameController::Handle_RewardVideoFinish(bool hasReward)
 {
     if (hasReward)
         Log::Info("DidCompletePurchase");

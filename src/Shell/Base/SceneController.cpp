@@ -5,8 +5,8 @@ SceneController::SceneController(QQuickItem* parent) : Component(parent)
     if (!Controller)
         Controller = this;
     // For the whole run: the lock is lifted by whichever change finishes first.
-    loaded_ = Scenes::Loaded.Subscribe([this](const Scene&) { EnableEventSystem(); });
-    unloaded_ = Scenes::Unloaded.Subscribe([this](const Scene&) { EnableEventSystem(); });
+    loaded_ = Scenes::Loaded.Subscribe([this](const Scene&) { Handle_SceneLoaded(); });
+    unloaded_ = Scenes::Unloaded.Subscribe([this](const Scene&) { Handle_SceneUnloaded(); });
 }
 
 void SceneController::LoadFirstScene(SceneType type)
@@ -68,6 +68,16 @@ void SceneController::StartLoad(const QString& name, Seconds delay)
 void SceneController::StartUnload(const Scene& scene, Seconds delay)
 {
     After(std::max(delay, Seconds(0)), [scene] { Scenes::Unload(scene); });
+}
+
+void SceneController::Handle_SceneLoaded()
+{
+    EnableEventSystem();
+}
+
+void SceneController::Handle_SceneUnloaded()
+{
+    EnableEventSystem();
 }
 
 void SceneController::EnableEventSystem()

@@ -53,6 +53,8 @@ private:
     void Push(SceneType type) { sceneNames_.append(SceneInfo::Name(type)); }
     void StartLoad(const QString& name, Seconds delay);
     void StartUnload(const Scene& scene, Seconds delay);
+    void Handle_SceneLoaded();
+    void Handle_SceneUnloaded();
     void EnableEventSystem();
 
     SCENE_REF(Picture, bkgImage);

@@ -6,6 +6,7 @@
 #include "Platform/Cloud/DesktopNotifier.h"
 #include "Platform/Cloud/ScriptedServer.h"
 #include "Platform/Device/Device.h"
+#include "Support/NotedNotifier.h"
 #include "Support/QtPrinting.h"
 #include "Support/RecordingHost.h"
 
@@ -13,15 +14,6 @@
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
-
-/// Notes what it is asked to show, in place of the desktop.
-struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body) override { shown.emplace_back(title, body); }
-    void CloseShown() override { ++closings; }
-
-    std::vector<std::pair<QString, QString>> shown;
-    int closings = 0;
-};
 
 /// A device whose clients talk to a scripted server, with time that passes only while a test waits.
 class CloudTest : public testing::Test {

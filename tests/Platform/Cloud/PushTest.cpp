@@ -101,11 +101,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Language{QLocale::German, "YOUR TURN!", "&lt;b&gt;Zoë&lt;/b&gt; &amp; co just made a move"}),
     [](const auto& info) { return QLocale::languageToCode(info.param.language).toStdString(); });
 
+TEST_F(CloudTest, ANotificationLeftOpenIsClosedAtTheNextStartOnce)
+{
+    Start();
+    clients->Push().Start();
+    SignIn();
+    ASSERT_TRUE(WaitUntil([&] { return !server.Of("push.receive").empty(); }));
+    const Dictionary payload = {
+        {"headings", {{"en", "YOUR TURN!"}}},
+        {"contents", {{"en", "Ana just made a move"}}},
+        {"include_player_ids", {clients->Push().Current().device.toStdString()}},
+    };
+    clients->Push().Send(payload, [](const Completion&, const Dictionary&) {});
+    ASSERT_TRUE(WaitUntil([&] { return !notifier.shown.empty(); }));
+
+    Restart();
+    clients->Push().ClearShown();
+    clients->Push().ClearShown();
+    EXPECT_EQ(notifier.closed, QStringList{"n1"});
+}
+
 TEST_F(CloudTest, WithoutADesktopBusANotificationIsOnlyLogged)
 {
     DBusNotifier notifier(QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "absent"));
-    notifier.Show("YOUR TURN!", "Ana just made a move");
-    notifier.CloseShown();
+    notifier.Show("YOUR TURN!", "Ana just made a move", [](const QString&) {});
+    notifier.Close({"x/1"});
     EXPECT_THAT(log, HasSubstr("No desktop bus"));
 }
 

@@ -21,8 +21,8 @@ using namespace std::chrono_literals;
 namespace {
 
 struct NotedNotifier : DesktopNotifier {
-    void Show(const QString& title, const QString& body) override { shown.emplace_back(title, body); }
-    void CloseShown() override {}
+    void Show(const QString& title, const QString& body, Named) override { shown.emplace_back(title, body); }
+    void Close(const QStringList&) override {}
 
     std::vector<std::pair<QString, QString>> shown;
 };
