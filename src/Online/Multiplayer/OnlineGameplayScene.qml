@@ -60,6 +60,9 @@ OnlineGameplayController {
             height: board.height + 2 * Sizes.gap + 80
         }
         UIBoardView { id: board; objectName: "board"; anchors.centerIn: parent; gameManager: manager }
+        LinkNoticeView {
+            anchors { top: board.top; topMargin: Sizes.gap; horizontalCenter: board.horizontalCenter }
+        }
         InfoGamePanelView {
             id: infoEnemy
             objectName: "infoEnemy"
