@@ -61,7 +61,7 @@ OnlineGameplayController {
         }
         UIBoardView { id: board; objectName: "board"; anchors.centerIn: parent; gameManager: manager }
         LinkNoticeView {
-            anchors { top: board.top; topMargin: Sizes.gap; horizontalCenter: board.horizontalCenter }
+            anchors { top: header.bottom; topMargin: Sizes.gap; horizontalCenter: parent.horizontalCenter }
         }
         InfoGamePanelView {
             id: infoEnemy
