@@ -53,7 +53,8 @@ public:
         EXPECT_EQ(::listen(listener_, 0), 0);
         for (int& filler : fillers_) {
             filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(filler, where, sizeof address);
+            // Left under way: the first fills the queue, and the others wait behind it.
+            static_cast<void>(::connect(filler, where, sizeof address));
         }
     }
     Blackhole(const Blackhole&) = delete;
@@ -200,7 +201,8 @@ TEST_F(OnlineTiming, AfterAnOutageEachOpenScreenIsBackWithinSecondsOfTheServer)
         for (OnlinePlayer* player : players)
             player->device.WaitFor("linkNotice");
         if (outage == 0)
-            bertrand.Shoot("outage-offline");
+            for (OnlinePlayer* player : players)
+                player->Shoot("outage-offline-" + player->name.toLower());
         {
             std::optional<Blackhole> silence;
             if (isSilent)

@@ -429,7 +429,7 @@ void MultiplayerController::PairWithOlder(const QString& matchId, GameMatch::Typ
 }
 
 void MultiplayerController::GiveUpForOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
-                                           QStringList older)
+                                           const QStringList& older)
 {
     auto node = MatchNode(matchId, {}, false, type);
     if (!node)

@@ -158,7 +158,8 @@ private:
     /// came second gives its match up, while no one has joined it, and joins the older; when none of the older can be
     /// joined any more, its match is queued again as it was.
     void PairWithOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data);
-    void GiveUpForOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data, QStringList older);
+    void GiveUpForOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
+                        const QStringList& older);
     void JoinOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data, QStringList older);
     void Requeue(const QString& matchId, GameMatch::Type type, const GameMatchData& data);
 
