@@ -21,6 +21,7 @@ namespace {
 constexpr std::array kTypes = {GameMatch::Type::Classic, GameMatch::Type::Random, GameMatch::Type::Unfair};
 /// The entries that a new match's creator reads to see whether an older one waits; a player has only a few.
 constexpr int kPairingLook = 20;
+constexpr Seconds kLastLook = 3s;
 
 std::string Key(const QString& text)
 {
@@ -405,13 +406,24 @@ void MultiplayerController::FindQueueMatch(const QString& userId, GameMatch::Typ
         }));
 }
 
-void MultiplayerController::PairWithOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data)
+void MultiplayerController::PairWithOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
+                                          bool isLastLook)
 {
     Protocol::Query byTime;
     byTime.orderBy = "timestamp";
     byTime.limitToFirst = kPairingLook;
     DatabaseReferenceQueue(type).GetValue(
-        byTime, Posting([this, matchId, type, data, ownId = OwnId()](const Completion& done, const DataSnapshot& got) {
+        byTime, Posting([this, matchId, type, data, isLastLook, ownId = OwnId()](const Completion& done,
+                                                                                 const DataSnapshot& got) {
+            if (!isLastLook) {
+                // An entry written at the same moment may be ordered before this one though it had not landed yet,
+                // by a tie of the clock or another server's clock behind: one more look, once both surely have.
+                After(kLastLook, [this, matchId, type, data] {
+                    const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+                    if (stored && !stored->HasJoiner() && !stored->IsCompleted() && !givingUp_.contains(matchId))
+                        PairWithOlder(matchId, type, data, true);
+                });
+            }
             if (!done.Succeeded() || !got.value.is_object())
                 return;
             QStringList older;

@@ -157,7 +157,8 @@ private:
     /// Two players who found the queue empty at the same moment each made a match of their own. The one whose entry
     /// came second gives its match up, while no one has joined it, and joins the older; when none of the older can be
     /// joined any more, its match is queued again as it was.
-    void PairWithOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data);
+    void PairWithOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
+                       bool isLastLook = false);
     void GiveUpForOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
                         const QStringList& older);
     void JoinOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data, QStringList older);
