@@ -13,11 +13,15 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
 
 constexpr std::array kTypes = {GameMatch::Type::Classic, GameMatch::Type::Random, GameMatch::Type::Unfair};
+/// The entries that a new match's creator reads to see whether an older one waits; a player has only a few.
+constexpr int kPairingLook = 20;
+constexpr Seconds kLastLook = 3s;
 
 std::string Key(const QString& text)
 {
@@ -275,7 +279,7 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
         return answer(false);
     const QString ownId = OwnId();
     auto written = Posting(
-        [this, answer, matchId, joinerId, isPrivate, matchType,
+        [this, answer, matchId, joinerId, isPrivate, matchType, gameMatchData,
          token = gameMatchData.blackInfo ? gameMatchData.blackInfo->userToken : QString()](const Completion& done) {
             if (!done.Succeeded()) {
                 Log::Warning("A new match is not written: " + done.error.toStdString());
@@ -288,6 +292,8 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
             AddListenerCurrentMoveValueChanged(matchId, joinerId, isPrivate, matchType);
             if (isPrivate)
                 SendFriendNotification(token, joinerId);
+            else
+                PairWithOlder(matchId, matchType, gameMatchData);
         });
     // Kept before the write, so that a kill before its answer leaves a match that the listeners settle at start.
     if (!Profile().HasOnlineMatch(matchId)) {
@@ -302,10 +308,12 @@ void MultiplayerController::CreateMatch(const ::DatabaseReference& matchesListRe
         if (isPrivate)
             return node.SetValue(gameMatchData.ToDictionary(), written);
         // One write for both, so that a match never waits where no searcher can find it.
-        const QueueMatch entry{matchId, ownId, matchType, gameMatchData.currentMove.timestamp};
+        Dictionary entry = QueueMatch{matchId, ownId, matchType, gameMatchData.currentMove.timestamp}.ToDictionary();
+        // The server's clock orders the queue as the entries landed, which is what tells two creators apart.
+        entry["timestamp"] = ServerTimestamp();
         Cloud::Root().UpdateChildren(
             {{node.GetPath().ToString(), gameMatchData.ToDictionary()},
-             {DatabaseReferenceQueue(matchType).Child(Key(matchId)).GetPath().ToString(), entry.ToDictionary()}},
+             {DatabaseReferenceQueue(matchType).Child(Key(matchId)).GetPath().ToString(), std::move(entry)}},
             written);
     } catch (const PathError& error) {
         Log::Warning(std::string("No match can be at that id: ") + error.what());
@@ -396,6 +404,109 @@ void MultiplayerController::FindQueueMatch(const QString& userId, GameMatch::Typ
             }
             answer(nullptr, true, false);
         }));
+}
+
+void MultiplayerController::PairWithOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
+                                          bool isLastLook)
+{
+    Protocol::Query byTime;
+    byTime.orderBy = "timestamp";
+    byTime.limitToFirst = kPairingLook;
+    DatabaseReferenceQueue(type).GetValue(
+        byTime, Posting([this, matchId, type, data, isLastLook, ownId = OwnId()](const Completion& done,
+                                                                                 const DataSnapshot& got) {
+            if (!isLastLook) {
+                // An entry written at the same moment may be ordered before this one though it had not landed yet,
+                // by a tie of the clock or another server's clock behind: one more look, once both surely have.
+                After(kLastLook, [this, matchId, type, data] {
+                    const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+                    if (stored && !stored->HasJoiner() && !stored->IsCompleted() && !givingUp_.contains(matchId))
+                        PairWithOlder(matchId, type, data, true);
+                });
+            }
+            if (!done.Succeeded() || !got.value.is_object())
+                return;
+            QStringList older;
+            for (const auto& [key, value] : got.value.items()) {
+                const QString id = Text(key);
+                if (id == matchId)
+                    break;
+                const auto entry = QueueMatch::FromDictionary(id, value);
+                if (entry && entry->creatorId != ownId && !notJoinable_.contains(id))
+                    older << id;
+            }
+            if (!older.isEmpty())
+                GiveUpForOlder(matchId, type, data, older);
+        }));
+}
+
+void MultiplayerController::GiveUpForOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
+                                           const QStringList& older)
+{
+    auto node = MatchNode(matchId, {}, false, type);
+    if (!node)
+        return;
+    Log::Info("An older match waits: this one is given up for it");
+    givingUp_.insert(matchId);
+    // Set by the transaction's last run, on a worker thread: someone has joined, so the match stays.
+    auto isTaken = std::make_shared<std::atomic<bool>>(false);
+    auto function = [isTaken](const Dictionary& current) {
+        const bool isWaiting = JoinOutcome(current) == JoinTransactionAbort::None && !current.contains("blackInfo");
+        isTaken->store(current.is_object() && !isWaiting);
+        // With no copy here the server is asked all the same, and the function runs again on what it holds.
+        return isTaken->load() ? TransactionResult::Abort() : TransactionResult::Commit(nullptr);
+    };
+    auto ended = Posting([this, matchId, type, data, older, isTaken,
+                          node = *node](const Completion& done, bool committed, const DataSnapshot&) mutable {
+        if (committed) {
+            RemoveQueueMatch(matchId, type);
+            return JoinOlder(matchId, type, data, older);
+        }
+        if (isTaken->load()) {
+            givingUp_.remove(matchId);
+            return;
+        }
+        // The answer was lost: only the server can say whether the match is still there.
+        Log::Warning("Giving a match up did not end: " + done.error.toStdString());
+        node.GetValue(Posting([this, matchId, type, data, older](const Completion& again, const DataSnapshot& got) {
+            if (again.Succeeded() && got.value.is_null())
+                return JoinOlder(matchId, type, data, older);
+            givingUp_.remove(matchId);
+        }));
+    });
+    node->RunTransaction(std::move(function), std::move(ended));
+}
+
+void MultiplayerController::JoinOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
+                                      QStringList older)
+{
+    if (older.isEmpty())
+        return Requeue(matchId, type, data);
+    const QString next = older.takeFirst();
+    JoinQueueMatchReporting(next, type, [this, matchId, type, data, older, next](const GameMatchPtr& joined, bool) {
+        if (!joined) {
+            notJoinable_.insert(next);
+            return JoinOlder(matchId, type, data, older);
+        }
+        givingUp_.remove(matchId);
+        Profile().RemoveOnlineMatch(matchId);
+        Log::Info("Paired with an older match: " + Key(next));
+        PlayerInfoController::GameMatchDidUpdate.Raise(joined);
+        DidReplaceGameMatch.Raise(matchId, joined);
+    });
+}
+
+void MultiplayerController::Requeue(const QString& matchId, GameMatch::Type type, const GameMatchData& data)
+{
+    Log::Info("No older match could be joined: this one waits again");
+    auto node = MatchNode(matchId, {}, false, type);
+    if (!node)
+        return;
+    CreateMatch(node->Parent(), matchId, {}, data, false, type, [this, matchId](bool written) {
+        givingUp_.remove(matchId);
+        if (!written)
+            ManageDeletedMatch(matchId);
+    });
 }
 
 MultiplayerController::JoinTransactionAbort MultiplayerController::JoinOutcome(const Dictionary& current)
@@ -878,7 +989,7 @@ bool MultiplayerController::IsUnconfirmed(const GameMatch& gameMatch)
 void MultiplayerController::ManageDeletedMatch(const QString& matchId)
 {
     const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
-    if (!stored || stored->complete || stored->IsCompleted())
+    if (!stored || stored->complete || stored->IsCompleted() || givingUp_.contains(matchId))
         return;
     if (IsUnconfirmed(*stored)) {
         // Its creation never reached the server.

@@ -39,6 +39,9 @@ public:
 
     /// Raised after an arrived move, or the end of the match, has been stored.
     static inline Event<GameMatchPtr> DidUpdateGameMatch;
+    /// Raised when a public match made here gave way to an older one of its type, which the player joined: the id of
+    /// the match given up, which is no longer stored, and the match joined.
+    static inline Event<QString, GameMatchPtr> DidReplaceGameMatch;
 
     enum class JoinTransactionAbort { None, Null, Error };
 
@@ -151,10 +154,24 @@ private:
     void SaveStored(const GameMatchPtr& stored);
     void RemoveOwed(const QString& line);
 
+    /// Two players who found the queue empty at the same moment each made a match of their own. The one whose entry
+    /// came second gives its match up, while no one has joined it, and joins the older; when none of the older can be
+    /// joined any more, its match is queued again as it was.
+    void PairWithOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
+                       bool isLastLook = false);
+    void GiveUpForOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data,
+                        const QStringList& older);
+    void JoinOlder(const QString& matchId, GameMatch::Type type, const GameMatchData& data, QStringList older);
+    void Requeue(const QString& matchId, GameMatch::Type type, const GameMatchData& data);
+
     std::map<std::string, ListenerHandle> listeners_;
     Subscription signedIn_;
     /// The matches whose current move has been heard in this run.
     QSet<QString> heard_;
     /// The matches that the sweep will judge once they are heard.
     QSet<QString> awaitingSweep_;
+    /// Own public matches being given up for an older one: their removal is no resignation.
+    QSet<QString> givingUp_;
+    /// Queued matches that a pairing could not join in this run.
+    QSet<QString> notJoinable_;
 };

@@ -43,6 +43,14 @@ void OnlineGameplayController::OnEnable()
     Listen(MultiplayerController::DidUpdateGameMatch,
            [this](const GameMatchPtr& match) { Handle_DidUpdateGameMatch(match); });
     Listen(PlayerInfoController::DidSaveUserToken, [this](const QString& token) { Handle_DidSaveUserToken(token); });
+    // The new match gave way to an older one of another player's, which the player joined: that one is shown instead.
+    Listen(MultiplayerController::DidReplaceGameMatch, [this](const QString& givenUp, const GameMatchPtr& joined) {
+        if (!gameManager->gameMatch || !joined || Match().matchId != givenUp)
+            return;
+        Blackboard().currentGameMatch = joined;
+        Blackboard().currentGameMatchType = joined->type;
+        SceneController::Controller->ReplaceSameScene(Scenes::Of(this));
+    });
 }
 
 QString OnlineGameplayController::OwnId()

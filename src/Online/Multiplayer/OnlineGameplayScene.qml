@@ -60,6 +60,9 @@ OnlineGameplayController {
             height: board.height + 2 * Sizes.gap + 80
         }
         UIBoardView { id: board; objectName: "board"; anchors.centerIn: parent; gameManager: manager }
+        LinkNoticeView {
+            anchors { top: header.bottom; topMargin: Sizes.gap; horizontalCenter: parent.horizontalCenter }
+        }
         InfoGamePanelView {
             id: infoEnemy
             objectName: "infoEnemy"

@@ -1,7 +1,6 @@
 #include "Platform/Cloud/Link.h"
 
 #include "Foundation/Log.h"
-#include "Platform/Device/Random.h"
 
 #include <algorithm>
 
@@ -12,6 +11,9 @@ Link::Link(QUrl server, const QSslConfiguration& tls, CloudTimings timings, Hand
     QObject::connect(&heartbeat_, &QTimer::timeout, [this] { Beat(); });
     retry_.setSingleShot(true);
     QObject::connect(&retry_, &QTimer::timeout, [this] { Connect(); });
+    connecting_.setSingleShot(true);
+    connecting_.setInterval(timings_.connectLimit);
+    QObject::connect(&connecting_, &QTimer::timeout, [this] { Lose("the server does not answer"); });
 }
 
 Link::~Link()
@@ -49,6 +51,7 @@ void Link::Connect()
         socket_->setSslConfiguration(tls_);
     lastHeard_ = Clock::now();
     heartbeat_.start();
+    connecting_.start();
     socket_->open(server_);
 }
 
@@ -76,6 +79,7 @@ void Link::Listen(QWebSocket& socket)
 
 void Link::Connected()
 {
+    connecting_.stop();
     isUp_ = true;
     lastHeard_ = Clock::now();
     Log::Info("Connected to " + server_.toDisplayString().toStdString());
@@ -93,6 +97,7 @@ void Link::Beat()
 void Link::Lose(const QString& why)
 {
     heartbeat_.stop();
+    connecting_.stop();
     if (socket_) {
         socket_->disconnect();
         socket_->abort();
@@ -111,7 +116,8 @@ std::chrono::milliseconds Link::NextWait()
 {
     const auto doubled = timings_.firstRetry * (1LL << std::clamp(failures_ - 1, 0, 16));
     const auto wait = std::min<std::chrono::milliseconds>(doubled, timings_.lastRetry);
-    // Spread out, so that the devices that one outage dropped don't all come back at the same instant.
+    // Spread over its upper half, so that the devices that one outage dropped don't all come back at the same
+    // instant, and never past the cap.
     return std::chrono::milliseconds(
-        static_cast<long long>(static_cast<double>(wait.count()) * Random::Real(0.75, 1.25)));
+        static_cast<long long>(static_cast<double>(wait.count()) * std::uniform_real_distribution(0.5, 1.0)(jitter_)));
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 
 /// One WebSocket to the server that comes back by itself after a loss, and takes a link gone silent for dead.
 class Link {
@@ -48,6 +49,9 @@ private:
     std::unique_ptr<QWebSocket, LaterDeleter> socket_;
     QTimer heartbeat_;
     QTimer retry_;
+    QTimer connecting_;
+    /// Its own, so that devices that share the game's seed still come back at different instants.
+    std::minstd_rand jitter_{std::random_device{}()};
     Clock::time_point lastHeard_;
     int failures_ = 0;
     bool isOpen_ = false;
