@@ -45,6 +45,21 @@ void UIPiece::Setup(PieceNames pieceName, const QColor& spriteColor, const QColo
     Show(pieceName);
 }
 
+void UIPiece::Setup(PieceNames pieceName, const PieceArt::Look& look)
+{
+    SetInside(look.inside);
+    Setup(pieceName, look.body, look.outline);
+}
+
+void UIPiece::SetInside(const QColor& insideColor)
+{
+    insideColor_ = insideColor;
+    if (insideImage) {
+        insideImage->SetColor(insideColor_);
+        insideImage->setVisible(insideColor_.alpha() > 0);
+    }
+}
+
 void UIPiece::Place(UISquare* newSquare)
 {
     StopAnimations();
@@ -145,6 +160,8 @@ void UIPiece::Show(PieceNames pieceName)
     kind_ = pieceName;
     pieceImage->SetSource(ImagePiece(pieceName));
     outlineImage->SetSource(ImageOutlinePiece(pieceName));
+    if (insideImage)
+        insideImage->SetSource(PieceArt::Inside(pieceName));
 }
 
 void UIPiece::SetAlpha(qreal alpha)

@@ -4,6 +4,7 @@
 #include "Match/Gameplay/OneShot.h"
 #include "Platform/Controls/Picture.h"
 #include "Platform/Scene/Component.h"
+#include "Shell/Art/PieceArt.h"
 
 #include <QEasingCurve>
 #include <QPointer>
@@ -32,6 +33,10 @@ public:
                UISquare* square, GameManager* gameManager);
     /// A piece for a row or a cell, that belongs to no board.
     void Setup(PieceNames pieceName, const QColor& spriteColor, const QColor& outlineColor);
+    /// The same, for a side that is drawn open: its pale inside goes over the body.
+    void Setup(PieceNames pieceName, const PieceArt::Look& look);
+    /// The side's form: open when the look has an inside. Kept by the other forms of Setup.
+    void SetInside(const QColor& insideColor);
 
     /// Belongs to the square and stands on it at once, ending any animation without telling anyone.
     void Place(UISquare* newSquare);
@@ -95,6 +100,7 @@ private:
 
     SCENE_REF(Picture, outlineImage);
     SCENE_REF(Picture, pieceImage);
+    SCENE_OPTIONAL_REF(Picture, insideImage);
 
     QPointer<UISquare> square_;
     QPointer<GameManager> gameManager_;
@@ -102,6 +108,7 @@ private:
     PlayerColourNames color_ = PlayerColourNames::White;
     QColor mainColor_;
     QColor backColor_;
+    QColor insideColor_ = Qt::transparent;
     bool isInverted_ = false;
     std::optional<Travel> move_;
     std::optional<Fade> fade_;

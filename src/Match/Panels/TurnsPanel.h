@@ -2,6 +2,7 @@
 
 #include "Platform/Controls/Picture.h"
 #include "Platform/Scene/Component.h"
+#include "Shell/Utils/Contrast.h"
 
 /// One side's turn line: a bar with an arrow that points at the board.
 class TurnLinePanel : public Component {
@@ -11,10 +12,12 @@ class TurnLinePanel : public Component {
 public:
     using Component::Component;
 
+    /// The arrow is cut out of the bar, in whichever of a deep ink and white reads on it.
     void Setup(const QColor& color)
     {
+        const QColor deep(0x16142B);
         lineImage->SetColor(color);
-        arrowImage->SetColor(color);
+        arrowImage->SetColor(ContrastRatio(color, deep) > ContrastRatio(color, Qt::white) ? deep : QColor(Qt::white));
     }
 
 private:

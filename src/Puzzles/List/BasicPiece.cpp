@@ -8,6 +8,8 @@ void BasicPiece::Setup(PieceNames pieceName, const QColor& spriteColor, const QC
     kind_ = pieceName;
     pieceImage->SetSource(PieceArt::Body(pieceName));
     outlineImage->SetSource(PieceArt::Outline(pieceName));
+    if (insideImage)
+        insideImage->SetSource(PieceArt::Inside(pieceName));
     Setup(spriteColor, outlineColor);
 }
 
@@ -18,14 +20,26 @@ void BasicPiece::Setup(const QColor& spriteColor, const QColor& outlineColor)
     SetupColors(spriteColor, outlineColor);
 }
 
+void BasicPiece::SetInside(const QColor& insideColor)
+{
+    insideColor_ = insideColor;
+    if (!insideImage)
+        return;
+    insideImage->SetColor(insideColor_);
+    insideImage->setVisible(pieceImage->isVisible() && insideColor_.alpha() > 0);
+}
+
 void BasicPiece::SetupColors(const QColor& spriteColor, const QColor& outlineColor)
 {
     pieceImage->SetColor(spriteColor);
     outlineImage->SetColor(outlineColor);
+    SetInside(insideColor_);
 }
 
 void BasicPiece::Reset()
 {
     pieceImage->setVisible(false);
     outlineImage->setVisible(false);
+    if (insideImage)
+        insideImage->setVisible(false);
 }

@@ -18,6 +18,8 @@ public:
     /// Keeps the pictures that it has.
     void Setup(const QColor& spriteColor, const QColor& outlineColor);
     void SetupColors(const QColor& spriteColor, const QColor& outlineColor);
+    /// The side's form: open when the colour is not see-through. Kept by the other forms of Setup.
+    void SetInside(const QColor& insideColor);
     void Reset();
     bool IsVisible() const { return pieceImage->isVisible(); }
 
@@ -27,5 +29,7 @@ public:
 private:
     SCENE_REF(Picture, pieceImage);
     SCENE_REF(Picture, outlineImage);
+    SCENE_OPTIONAL_REF(Picture, insideImage);
+    QColor insideColor_ = Qt::transparent;
     PieceNames kind_ = PieceNames::Pawn;
 };

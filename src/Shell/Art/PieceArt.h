@@ -2,12 +2,42 @@
 
 #include "ChessCore/Names.h"
 
+#include <QColor>
 #include <QString>
 
-/// The sources of a piece's two pictures. Both are masks that stand for one whole square; the outline goes behind.
+/// The sources of a piece's pictures, and the tones they are drawn in. All are masks that stand for one whole square;
+/// the outline goes behind the body, and an open piece's pale inside over it.
 namespace PieceArt {
 
 QString Body(PieceNames name);
+/// Reaches about 4% of a square past the body, and never less than a pixel.
 QString Outline(PieceNames name);
+/// The body less a band along every edge of it, inner cuts included.
+QString Inside(PieceNames name);
+
+/// How one side's pieces are drawn on the squares of a board.
+struct Look {
+    QColor body;
+    /// Also the inner cut lines: the side's own colour, lightened or deepened until it stands out on both squares.
+    QColor outline;
+    /// The pale inside of an open piece; see-through for a solid one.
+    QColor inside = Qt::transparent;
+
+    bool IsOpen() const { return inside.alpha() > 0; }
+    bool operator==(const Look&) const = default;
+};
+
+struct Looks {
+    Look player;
+    Look enemy;
+};
+
+/// Below this difference, in any of the common visions, the two sides differ in form too.
+constexpr double kLeastDeltaEByColourAlone = 30;
+
+/// The outline's tone for pieces of `body` on the two squares.
+QColor OutlineFor(const QColor& body, const QColor& light, const QColor& dark);
+/// The two sides' looks: where their colours are too close, the lighter side is drawn open and the darker solid.
+Looks LooksFor(const QColor& player, const QColor& enemy, const QColor& light, const QColor& dark);
 
 } // namespace PieceArt
