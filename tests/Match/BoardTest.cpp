@@ -157,6 +157,31 @@ TEST_F(BoardTest, ATakeBackFadesTheRemovedPiecesInAgainAndAReplayOnlyFadesThem)
     EXPECT_EQ(manager->BoardMismatches(), QStringList());
 }
 
+TEST_F(BoardTest, ABurstsWordIsReadByThePlayerWhoCapturedThoughThePiecesHaveTurnedSince)
+{
+    for (const bool isAcross : {true, false}) {
+        Start(kClearsRankAndFile);
+        // On one device the pieces face the side to move, and turn to the other one as soon as the move is shown.
+        isAcross ? board->ShowInvertedPieces() : board->ShowDefaultPieces();
+        Play("a1", "a5");
+        RunFrames(1);
+        isAcross ? board->ShowDefaultPieces() : board->ShowInvertedPieces();
+        RunFor(900ms);
+        int words = 0;
+        for (PieceExplode* burst : board->findChildren<PieceExplode*>()) {
+            if (!burst->isVisible())
+                continue;
+            const auto* word = burst->findChild<Label*>();
+            ASSERT_TRUE(word);
+            const double upright = std::fmod(std::fmod(word->rotation(), 360) + 360 + 180, 360) - 180;
+            EXPECT_NEAR(std::abs(upright), isAcross ? 180 : 0, 40) << "across: " << isAcross;
+            ++words;
+        }
+        EXPECT_EQ(words, 4);
+        Rest();
+    }
+}
+
 TEST_F(BoardTest, AMoveHighlightKeepsItsFirstColourWhileACheckRepaints)
 {
     Start();
