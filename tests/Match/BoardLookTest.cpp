@@ -30,14 +30,19 @@ struct Rendered {
     QImage body;
     QImage outline;
     QImage inside;
+    /// The shape with its cuts filled: what lies within it is no rim, even where a cut reaches the edge.
+    QImage cuts;
 
     Rendered(PieceNames kind, const PieceArt::Look& look, const QColor& square, int side)
         : picture(side, side, QImage::Format_ARGB32_Premultiplied), body(Mask(PieceArt::Body(kind), side)),
-          outline(Mask(PieceArt::Outline(kind), side)), inside(Mask(PieceArt::Inside(kind), side))
+          outline(Mask(PieceArt::Outline(kind), side)), inside(Mask(PieceArt::Inside(kind), side)),
+          cuts(Mask(PieceArt::Cuts(kind), side))
     {
         picture.fill(square);
         QPainter painter(&picture);
         painter.drawImage(0, 0, Art::Render(PieceArt::Outline(kind), {side, side}, look.outline.rgb()));
+        if (look.HasOwnCuts())
+            painter.drawImage(0, 0, Art::Render(PieceArt::Cuts(kind), {side, side}, look.cuts.rgb()));
         painter.drawImage(0, 0, Art::Render(PieceArt::Body(kind), {side, side}, look.body.rgb()));
         if (look.IsOpen())
             painter.drawImage(0, 0, Art::Render(PieceArt::Inside(kind), {side, side}, look.inside.rgb()));
@@ -59,7 +64,7 @@ struct Rendered {
         int standing = 0;
         for (int y = 1; y + 1 < picture.height(); ++y)
             for (int x = 1; x + 1 < picture.width(); ++x) {
-                if (!outside.pixelIndex(x, y) ||
+                if (!outside.pixelIndex(x, y) || qAlpha(cuts.pixel(x, y)) >= 128 ||
                     !(IsBody(x - 1, y) || IsBody(x + 1, y) || IsBody(x, y - 1) || IsBody(x, y + 1)))
                     continue;
                 ++rim;
@@ -153,7 +158,7 @@ TEST(Tones, DeltaEMatchesThePublishedPairs)
 
 TEST(BoardLook, EveryPieceHasAnOutlineOfAPixelAtLeastThatStandsOutOnBothSquares)
 {
-    std::printf("theme | side   | outline on light, dark | rim share at 54, 16 px\n");
+    std::printf("theme | side   | outline on light, dark | rim share at 54, 16 px | cuts on body\n");
     for (int index = 0; index < Theme::kCount; ++index) {
         const Theme theme(index);
         const PieceArt::Looks looks = LooksOf(theme);
@@ -165,9 +170,12 @@ TEST(BoardLook, EveryPieceHasAnOutlineOfAPixelAtLeastThatStandsOutOnBothSquares)
                     onBoard = std::min(onBoard, Rendered(kind, look, square, kBoardSquare).RimShare(square));
                     onPreview = std::min(onPreview, Rendered(kind, look, square, kPreviewSquare).RimShare(square));
                 }
-            std::printf("%5d | %-6s | %5.2f, %5.2f           | %4.2f, %4.2f\n", index, side,
+            // The knight's eye, the bishop's slit: the cuts show the outline, or a tone of their own, in the body.
+            const double cuts = ContrastRatio(look.HasOwnCuts() ? look.cuts : look.outline, look.body);
+            std::printf("%5d | %-6s | %5.2f, %5.2f           | %4.2f, %4.2f               | %4.2f\n", index, side,
                         ContrastRatio(look.outline, theme.squareLightColor),
-                        ContrastRatio(look.outline, theme.squareDarkColor), onBoard, onPreview);
+                        ContrastRatio(look.outline, theme.squareDarkColor), onBoard, onPreview, cuts);
+            EXPECT_GE(cuts, 1.6) << "theme " << index << ", " << side;
             EXPECT_GE(LeastOnSquares(look.outline, theme), 3) << "theme " << index << ", " << side;
             // The rim stands out all round on the board. On a preview, where a pale body's antialiased edge blends
             // into it, at the tips of a crown, most of the way round.

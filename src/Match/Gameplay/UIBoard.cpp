@@ -99,6 +99,7 @@ UIPiece* UIBoard::CreatePiece(const Piece& piece, UISquare* square, bool shouldA
     auto* view = pool_.Take<UIPiece>(piecePrefab, piecesPanel);
     const PieceArt::Look& look = piece.Colour() == PlayerColourNames::White ? whiteLook : blackLook;
     view->SetInside(look.inside);
+    view->SetCuts(look.cuts);
     view->Setup(piece.Name(), piece.Colour(), look.body, look.outline, square, gameManager);
     view->SetInverted(isInverted != isFlipped_);
     if (shouldAddToSquare)

@@ -48,6 +48,7 @@ void UIPiece::Setup(PieceNames pieceName, const QColor& spriteColor, const QColo
 void UIPiece::Setup(PieceNames pieceName, const PieceArt::Look& look)
 {
     SetInside(look.inside);
+    SetCuts(look.cuts);
     Setup(pieceName, look.body, look.outline);
 }
 
@@ -57,6 +58,15 @@ void UIPiece::SetInside(const QColor& insideColor)
     if (insideImage) {
         insideImage->SetColor(insideColor_);
         insideImage->setVisible(insideColor_.alpha() > 0);
+    }
+}
+
+void UIPiece::SetCuts(const QColor& cutsColor)
+{
+    cutsColor_ = cutsColor;
+    if (cutsImage) {
+        cutsImage->SetColor(cutsColor_);
+        cutsImage->setVisible(cutsColor_.alpha() > 0);
     }
 }
 
@@ -162,6 +172,8 @@ void UIPiece::Show(PieceNames pieceName)
     outlineImage->SetSource(ImageOutlinePiece(pieceName));
     if (insideImage)
         insideImage->SetSource(PieceArt::Inside(pieceName));
+    if (cutsImage)
+        cutsImage->SetSource(PieceArt::Cuts(pieceName));
 }
 
 void UIPiece::SetAlpha(qreal alpha)

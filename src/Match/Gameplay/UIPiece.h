@@ -37,6 +37,8 @@ public:
     void Setup(PieceNames pieceName, const PieceArt::Look& look);
     /// The side's form: open when the look has an inside. Kept by the other forms of Setup.
     void SetInside(const QColor& insideColor);
+    /// The tone of the inner cut lines, where it is not the outline's. Kept by the other forms of Setup.
+    void SetCuts(const QColor& cutsColor);
 
     /// Belongs to the square and stands on it at once, ending any animation without telling anyone.
     void Place(UISquare* newSquare);
@@ -101,6 +103,7 @@ private:
     SCENE_REF(Picture, outlineImage);
     SCENE_REF(Picture, pieceImage);
     SCENE_OPTIONAL_REF(Picture, insideImage);
+    SCENE_OPTIONAL_REF(Picture, cutsImage);
 
     QPointer<UISquare> square_;
     QPointer<GameManager> gameManager_;
@@ -109,6 +112,7 @@ private:
     QColor mainColor_;
     QColor backColor_;
     QColor insideColor_ = Qt::transparent;
+    QColor cutsColor_ = Qt::transparent;
     bool isInverted_ = false;
     std::optional<Travel> move_;
     std::optional<Fade> fade_;

@@ -10,6 +10,8 @@ void BasicPiece::Setup(PieceNames pieceName, const QColor& spriteColor, const QC
     outlineImage->SetSource(PieceArt::Outline(pieceName));
     if (insideImage)
         insideImage->SetSource(PieceArt::Inside(pieceName));
+    if (cutsImage)
+        cutsImage->SetSource(PieceArt::Cuts(pieceName));
     Setup(spriteColor, outlineColor);
 }
 
@@ -18,6 +20,15 @@ void BasicPiece::Setup(const QColor& spriteColor, const QColor& outlineColor)
     pieceImage->setVisible(true);
     outlineImage->setVisible(true);
     SetupColors(spriteColor, outlineColor);
+}
+
+void BasicPiece::SetCuts(const QColor& cutsColor)
+{
+    cutsColor_ = cutsColor;
+    if (!cutsImage)
+        return;
+    cutsImage->SetColor(cutsColor_);
+    cutsImage->setVisible(pieceImage->isVisible() && cutsColor_.alpha() > 0);
 }
 
 void BasicPiece::SetInside(const QColor& insideColor)
@@ -34,6 +45,7 @@ void BasicPiece::SetupColors(const QColor& spriteColor, const QColor& outlineCol
     pieceImage->SetColor(spriteColor);
     outlineImage->SetColor(outlineColor);
     SetInside(insideColor_);
+    SetCuts(cutsColor_);
 }
 
 void BasicPiece::Reset()
@@ -42,4 +54,6 @@ void BasicPiece::Reset()
     outlineImage->setVisible(false);
     if (insideImage)
         insideImage->setVisible(false);
+    if (cutsImage)
+        cutsImage->setVisible(false);
 }

@@ -11,10 +11,12 @@ BasicPiece {
     outlineImage: outline
     pieceImage: body
     insideImage: inside
+    cutsImage: cuts
 
     readonly property real fullness: width <= 60 ? 1.16 : 1
 
     Picture { id: outline; anchors.fill: parent; visible: false; scale: piece.fullness }
+    Picture { id: cuts; anchors.fill: parent; visible: false; scale: piece.fullness }
     Picture { id: body; objectName: "body"; anchors.fill: parent; visible: false; scale: piece.fullness }
     Picture { id: inside; anchors.fill: parent; visible: false; scale: piece.fullness }
 }

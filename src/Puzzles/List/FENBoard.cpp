@@ -90,6 +90,7 @@ void FENBoard::PaintPieces()
             break;
         const PieceArt::Look& look = piece->isWhite ? whiteLook : blackLook;
         piece->SetInside(look.inside);
+        piece->SetCuts(look.cuts);
         piece->SetupColors(look.body, look.outline);
     }
 }
@@ -131,6 +132,7 @@ void FENBoard::CreatePiece(int file, int rank, PieceNames pieceName, bool isWhit
     placed_.emplace_back(file, rank);
     const PieceArt::Look& look = isWhite ? whiteLook : blackLook;
     piece->SetInside(look.inside);
+    piece->SetCuts(look.cuts);
     piece->Setup(pieceName, look.body, look.outline, isWhite);
     const qreal side = boardWidth / numSquares;
     piece->setPosition(SquarePosition(file, rank));

@@ -14,6 +14,8 @@ QString Body(PieceNames name);
 QString Outline(PieceNames name);
 /// The body less a band along every edge of it, inner cuts included.
 QString Inside(PieceNames name);
+/// The whole shape without its inner cuts, which show through the body where it is cut.
+QString Cuts(PieceNames name);
 
 /// How one side's pieces are drawn on the squares of a board.
 struct Look {
@@ -22,8 +24,12 @@ struct Look {
     QColor outline;
     /// The pale inside of an open piece; see-through for a solid one.
     QColor inside = Qt::transparent;
+    /// For a body so deep that no outline both stands out on the squares and parts from it, such as a black one on
+    /// a light board, the inner cut lines take a lighter tone of their own; see-through otherwise.
+    QColor cuts = Qt::transparent;
 
     bool IsOpen() const { return inside.alpha() > 0; }
+    bool HasOwnCuts() const { return cuts.alpha() > 0; }
     bool operator==(const Look&) const = default;
 };
 

@@ -36,6 +36,11 @@ QString ArtSampler::Inside(int row)
     return PieceArt::Inside(PieceOfRow(row));
 }
 
+QString ArtSampler::Cuts(int row)
+{
+    return PieceArt::Cuts(PieceOfRow(row));
+}
+
 PieceArt::Looks ArtSampler::Looks()
 {
     const Theme& theme = Current();

@@ -20,6 +20,8 @@ class ArtSampler : public Component {
     Q_PROPERTY(QColor enemyOutline READ EnemyOutline NOTIFY themeChanged)
     Q_PROPERTY(QColor playerInside READ PlayerInside NOTIFY themeChanged)
     Q_PROPERTY(QColor enemyInside READ EnemyInside NOTIFY themeChanged)
+    Q_PROPERTY(QColor playerCuts READ PlayerCuts NOTIFY themeChanged)
+    Q_PROPERTY(QColor enemyCuts READ EnemyCuts NOTIFY themeChanged)
     Q_PROPERTY(QStringList icons READ Icons CONSTANT)
 
 public:
@@ -27,6 +29,7 @@ public:
     Q_INVOKABLE static QString Body(int row);
     Q_INVOKABLE static QString Outline(int row);
     Q_INVOKABLE static QString Inside(int row);
+    Q_INVOKABLE static QString Cuts(int row);
     Q_INVOKABLE static QString Rank(int level);
     Q_INVOKABLE static QString Emoji(int message);
     static QStringList Icons();
@@ -53,6 +56,8 @@ private:
     QColor EnemyOutline() const { return Looks().enemy.outline; }
     QColor PlayerInside() const { return Looks().player.inside; }
     QColor EnemyInside() const { return Looks().enemy.inside; }
+    QColor PlayerCuts() const { return Looks().player.cuts; }
+    QColor EnemyCuts() const { return Looks().enemy.cuts; }
 
     SCENE_LIST(QQuickItem, playerCaptures);
     SCENE_LIST(QQuickItem, enemyCaptures);

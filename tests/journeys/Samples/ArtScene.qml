@@ -18,12 +18,14 @@ ArtSampler {
         property int kind
         property bool isPlayer
         readonly property color inside: isPlayer ? screen.playerInside : screen.enemyInside
+        readonly property color cuts: isPlayer ? screen.playerCuts : screen.enemyCuts
 
         Picture {
             anchors.fill: parent
             source: screen.Outline(parent.kind)
             color: parent.isPlayer ? screen.playerOutline : screen.enemyOutline
         }
+        Picture { anchors.fill: parent; source: screen.Cuts(parent.kind); color: parent.cuts; visible: parent.cuts.a > 0 }
         Picture { anchors.fill: parent; source: screen.Body(parent.kind); color: parent.isPlayer ? screen.player : screen.enemy }
         Picture { anchors.fill: parent; source: screen.Inside(parent.kind); color: parent.inside; visible: parent.inside.a > 0 }
     }
