@@ -16,7 +16,7 @@ namespace {
 /// A square in the window that the game opens with, and on the smallest preview.
 constexpr int kBoardSquare = 54;
 constexpr int kPreviewSquare = 16;
-constexpr std::array kKinds{PieceNames::Pawn, PieceNames::Rook, PieceNames::Knight,
+constexpr std::array kKinds{PieceNames::Pawn,   PieceNames::Rook,  PieceNames::Knight,
                             PieceNames::Bishop, PieceNames::Queen, PieceNames::King};
 
 QImage Mask(const QString& name, int side)
@@ -69,8 +69,8 @@ struct Rendered {
                     continue;
                 ++rim;
                 const auto parts = [&](int nx, int ny) { return !IsBody(nx, ny) && Stands(nx, ny, square); };
-                standing += Stands(x, y, square) || parts(x - 1, y) || parts(x + 1, y) || parts(x, y - 1) ||
-                            parts(x, y + 1);
+                standing +=
+                    Stands(x, y, square) || parts(x - 1, y) || parts(x + 1, y) || parts(x, y - 1) || parts(x, y + 1);
             }
         return rim == 0 ? 0 : static_cast<double>(standing) / rim;
     }
@@ -151,7 +151,8 @@ TEST(Tones, DeltaEMatchesThePublishedPairs)
         EXPECT_NEAR(Tones::DeltaE(second, first), deltaE, 1e-4);
     }
     // Greys look the same to everyone; a red and a green that differ in hue alone are close for the red-blind.
-    EXPECT_LT(Tones::DeltaE(Tones::Simulated(QColor(128, 128, 128), Tones::Vision::Protanopia), QColor(128, 128, 128)), 1);
+    EXPECT_LT(Tones::DeltaE(Tones::Simulated(QColor(128, 128, 128), Tones::Vision::Protanopia), QColor(128, 128, 128)),
+              1);
     EXPECT_LT(Tones::LeastDeltaE(QColor(200, 60, 60), QColor(110, 130, 40)), 15);
     EXPECT_GT(Tones::DeltaE(QColor(200, 60, 60), QColor(110, 130, 40)), 40);
 }

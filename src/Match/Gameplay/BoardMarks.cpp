@@ -3,6 +3,9 @@
 #include "Shell/Art/Tones.h"
 #include "Shell/Utils/Contrast.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 /// Plain at a glance, and no stronger, so that the board stays calm.
@@ -21,20 +24,20 @@ QColor PathFor(const QColor& move, const Theme& theme, const PieceArt::Looks& lo
                         Tones::DeltaE(theme.squareDarkColor, Tones::Over(theme.squareDarkColor, tint)));
     };
     const auto isFine = [&](const QColor& tint) {
-        for (const QColor& square : {theme.squareLightColor, theme.squareDarkColor}) {
-            const QColor tinted = Tones::Over(square, tint);
-            if (ContrastRatio(tinted, looks.player.outline) < kLeastForPieces ||
-                ContrastRatio(tinted, looks.enemy.outline) < kLeastForPieces)
-                return false;
-        }
-        return true;
+        return std::ranges::all_of(std::array{theme.squareLightColor, theme.squareDarkColor},
+                                   [&](const QColor& square) {
+                                       const QColor tinted = Tones::Over(square, tint);
+                                       return ContrastRatio(tinted, looks.player.outline) >= kLeastForPieces &&
+                                              ContrastRatio(tinted, looks.enemy.outline) >= kLeastForPieces;
+                                   });
     };
     const QColor hsl = move.toHsl();
     QColor best = move;
     double bestDeltaE = -1;
     double bestCost = 0;
-    for (double alpha = kAlphaStep; alpha <= kStrongestPath; alpha += kAlphaStep)
+    for (int step = 1; step * kAlphaStep <= kStrongestPath; ++step)
         for (int lightness = 0; lightness <= 255; lightness += kLightnessStep) {
+            const double alpha = step * kAlphaStep;
             QColor tint = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
             tint.setAlphaF(static_cast<float>(alpha));
             if (!isFine(tint))

@@ -83,8 +83,7 @@ QColor CutsFor(const QColor& body, const QColor& outline)
     const bool isDeep = ContrastRatio(body, Qt::white) > ContrastRatio(body, Qt::black);
     for (int step = 0; step <= 255; ++step) {
         const int lightness = isDeep ? hsl.lightness() + step : hsl.lightness() - step;
-        const QColor tone =
-            QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), std::clamp(lightness, 0, 255)).toRgb();
+        const QColor tone = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), std::clamp(lightness, 0, 255)).toRgb();
         if (ContrastRatio(tone, body) >= kOwnCutsFromBody)
             return tone;
     }
@@ -102,10 +101,8 @@ Looks LooksFor(const QColor& player, const QColor& enemy, const QColor& light, c
     // Paler still, so that it parts further from the darker side.
     lighter.inside = Tones::Mixed(lighter.body, Qt::white, kPale);
     if (ContrastRatio(lighter.inside, lighter.body) < kInsideFromBand)
-        lighter.inside = Tones::Mixed(lighter.body, ContrastRatio(light, Qt::black) < ContrastRatio(dark, Qt::black)
-                                                        ? light
-                                                        : dark,
-                                      kHollow);
+        lighter.inside = Tones::Mixed(
+            lighter.body, ContrastRatio(light, Qt::black) < ContrastRatio(dark, Qt::black) ? light : dark, kHollow);
     return looks;
 }
 

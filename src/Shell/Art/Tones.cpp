@@ -23,15 +23,12 @@ double FromLinear(double linear)
 /// Full-strength dichromacy in linear light, after the physiological model that is usual for this.
 const Matrix& MatrixOf(Vision vision)
 {
-    static constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968},
-                                           {0.280085, 0.672501, 0.047413},
-                                           {-0.011820, 0.042940, 0.968881}}};
-    static constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
-                                         {0.114503, 0.786281, 0.099216},
-                                         {-0.003882, -0.048116, 1.051998}}};
-    static constexpr Matrix kTritanopia{{{1.255528, -0.076749, -0.178779},
-                                         {-0.078411, 0.930809, 0.148601},
-                                         {0.004733, 0.691367, 0.303900}}};
+    static constexpr Matrix kDeuteranopia{
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+    static constexpr Matrix kProtanopia{
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+    static constexpr Matrix kTritanopia{
+        {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.148601}, {0.004733, 0.691367, 0.303900}}};
     static constexpr Matrix kTypical{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     switch (vision) {
     case Vision::Deuteranopia:
