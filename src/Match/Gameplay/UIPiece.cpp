@@ -54,20 +54,12 @@ void UIPiece::Setup(PieceNames pieceName, const PieceArt::Look& look)
 
 void UIPiece::SetInside(const QColor& insideColor)
 {
-    insideColor_ = insideColor;
-    if (insideImage) {
-        insideImage->SetColor(insideColor_);
-        insideImage->setVisible(insideColor_.alpha() > 0);
-    }
+    PieceArt::PaintLayer(insideImage, insideColor, true);
 }
 
 void UIPiece::SetCuts(const QColor& cutsColor)
 {
-    cutsColor_ = cutsColor;
-    if (cutsImage) {
-        cutsImage->SetColor(cutsColor_);
-        cutsImage->setVisible(cutsColor_.alpha() > 0);
-    }
+    PieceArt::PaintLayer(cutsImage, cutsColor, true);
 }
 
 void UIPiece::Place(UISquare* newSquare)

@@ -111,8 +111,6 @@ private:
     PlayerColourNames color_ = PlayerColourNames::White;
     QColor mainColor_;
     QColor backColor_;
-    QColor insideColor_ = Qt::transparent;
-    QColor cutsColor_ = Qt::transparent;
     bool isInverted_ = false;
     std::optional<Travel> move_;
     std::optional<Fade> fade_;

@@ -2,6 +2,7 @@
 
 #include "Platform/Controls/Picture.h"
 #include "Platform/Scene/Component.h"
+#include "PlayerInfo/PlayerInfoController.h"
 #include "Shell/Utils/Contrast.h"
 
 /// One side's turn line: a bar with an arrow that points at the board.
@@ -12,12 +13,16 @@ class TurnLinePanel : public Component {
 public:
     using Component::Component;
 
-    /// The arrow is cut out of the bar, in whichever of a deep ink and white reads on it.
+    /// The bar stands out on the screen's ground, the light squares' colour; the arrow is cut out of it, in whichever
+    /// of a deep ink and white reads on it.
     void Setup(const QColor& color)
     {
         const QColor deep(0x16142B);
-        lineImage->SetColor(color);
-        arrowImage->SetColor(ContrastRatio(color, deep) > ContrastRatio(color, Qt::white) ? deep : QColor(Qt::white));
+        const QColor shown = PlayerInfoController::Controller
+                                 ? StrengthenedOn(PlayerInfoController::Controller->GetTheme().squareLightColor, color)
+                                 : color;
+        lineImage->SetColor(shown);
+        arrowImage->SetColor(ContrastRatio(shown, deep) > ContrastRatio(shown, Qt::white) ? deep : QColor(Qt::white));
     }
 
 private:

@@ -25,19 +25,13 @@ void BasicPiece::Setup(const QColor& spriteColor, const QColor& outlineColor)
 void BasicPiece::SetCuts(const QColor& cutsColor)
 {
     cutsColor_ = cutsColor;
-    if (!cutsImage)
-        return;
-    cutsImage->SetColor(cutsColor_);
-    cutsImage->setVisible(pieceImage->isVisible() && cutsColor_.alpha() > 0);
+    PieceArt::PaintLayer(cutsImage, cutsColor_, pieceImage->isVisible());
 }
 
 void BasicPiece::SetInside(const QColor& insideColor)
 {
     insideColor_ = insideColor;
-    if (!insideImage)
-        return;
-    insideImage->SetColor(insideColor_);
-    insideImage->setVisible(pieceImage->isVisible() && insideColor_.alpha() > 0);
+    PieceArt::PaintLayer(insideImage, insideColor_, pieceImage->isVisible());
 }
 
 void BasicPiece::SetupColors(const QColor& spriteColor, const QColor& outlineColor)

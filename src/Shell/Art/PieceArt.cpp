@@ -1,5 +1,6 @@
 #include "Shell/Art/PieceArt.h"
 
+#include "Platform/Controls/Picture.h"
 #include "Shell/Art/Tones.h"
 #include "Shell/Utils/Contrast.h"
 
@@ -50,6 +51,14 @@ QString Cuts(PieceNames name)
     // The drawing's stroke taken off again, and a little more, so that none of it shows past the body where the
     // shape's hollows are filled.
     return Body(name) + "-outline<6";
+}
+
+void PaintLayer(Picture* layer, const QColor& color, bool isPieceShown)
+{
+    if (!layer)
+        return;
+    layer->SetColor(color);
+    layer->setVisible(isPieceShown && color.alpha() > 0);
 }
 
 QColor OutlineFor(const QColor& body, const QColor& light, const QColor& dark)

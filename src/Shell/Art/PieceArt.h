@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+class Picture;
+
 /// The sources of a piece's pictures, and the tones they are drawn in. All are masks that stand for one whole square;
 /// the outline goes behind the body, and an open piece's pale inside over it.
 namespace PieceArt {
@@ -37,6 +39,10 @@ struct Looks {
     Look player;
     Look enemy;
 };
+
+/// A piece's optional layer, its inside or its own cuts: in `color`, and seen only while the piece shows and the
+/// colour is not see-through. Nothing when the view has no such layer.
+void PaintLayer(Picture* layer, const QColor& color, bool isPieceShown);
 
 /// Below this difference, in any of the common visions, the two sides differ in form too.
 constexpr double kLeastDeltaEByColourAlone = 30;
