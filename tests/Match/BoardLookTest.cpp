@@ -178,10 +178,10 @@ TEST(BoardLook, EveryPieceHasAnOutlineOfAPixelAtLeastThatStandsOutOnBothSquares)
                         ContrastRatio(look.outline, theme.squareDarkColor), onBoard, onPreview, cuts);
             EXPECT_GE(cuts, 1.6) << "theme " << index << ", " << side;
             EXPECT_GE(LeastOnSquares(look.outline, theme), 3) << "theme " << index << ", " << side;
-            // The rim stands out all round on the board. On a preview, where a pale body's antialiased edge blends
-            // into it, at the tips of a crown, most of the way round.
+            // The rim stands out all round, on the board and on a preview; a pale body's antialiased edge may blend
+            // into it at the tip of a crown.
             EXPECT_GE(onBoard, 0.97) << "theme " << index << ", " << side;
-            EXPECT_GE(onPreview, 0.7) << "theme " << index << ", " << side;
+            EXPECT_GE(onPreview, 0.95) << "theme " << index << ", " << side;
         }
     }
 }
