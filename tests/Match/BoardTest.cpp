@@ -57,12 +57,26 @@ TEST_F(BoardTest, TheCapturedPieceFadesWhileTheOthersOnItsLinesBurstInTurnAndAre
     EXPECT_EQ(Bursts(), 0);
     EXPECT_TRUE(knight->isVisible());
     EXPECT_EQ(PieceViews(), 8);
-    RunFor(200ms);
+    // One after another, outward from the capture: b5, then a7 on the file and c5 on the rank, then f5.
+    QStringList order;
+    for (int frame = 0; frame < 24; ++frame) {
+        const int before = Bursts();
+        RunFrames(1);
+        EXPECT_LE(Bursts() - before, 1) << "two bursts in one frame";
+        for (PieceExplode* burst : board->findChildren<PieceExplode*>())
+            if (burst->isVisible() && !burst->property("seen").toBool()) {
+                burst->setProperty("seen", true);
+                const QPoint square = (burst->position() / UIBoard::squareSide).toPoint();
+                order << QString("%1%2").arg(QChar('a' + square.x())).arg(8 - square.y());
+            }
+    }
+    EXPECT_EQ(order, (QStringList{"b5", "a7", "c5", "f5"}));
     EXPECT_EQ(Bursts(), 4);
     EXPECT_EQ(PieceViews(), 3);
     EXPECT_EQ(manager->BoardMismatches(), QStringList());
 
-    RunFor(1200ms);
+    // Each lasts 1.4 s: the last of them, 0.66 s after the move began, is gone by 2.1 s.
+    RunFor(1000ms);
     EXPECT_GT(Bursts(), 0);
     RunFor(300ms);
     EXPECT_EQ(Bursts(), 0);
@@ -143,17 +157,45 @@ TEST_F(BoardTest, ATakeBackFadesTheRemovedPiecesInAgainAndAReplayOnlyFadesThem)
     EXPECT_EQ(manager->BoardMismatches(), QStringList());
 }
 
+TEST_F(BoardTest, ABurstsWordIsReadByThePlayerWhoCapturedThoughThePiecesHaveTurnedSince)
+{
+    for (const bool isAcross : {true, false}) {
+        Start(kClearsRankAndFile);
+        // On one device the pieces face the side to move, and turn to the other one as soon as the move is shown.
+        isAcross ? board->ShowInvertedPieces() : board->ShowDefaultPieces();
+        Play("a1", "a5");
+        RunFrames(1);
+        isAcross ? board->ShowDefaultPieces() : board->ShowInvertedPieces();
+        RunFor(900ms);
+        int words = 0;
+        for (PieceExplode* burst : board->findChildren<PieceExplode*>()) {
+            if (!burst->isVisible())
+                continue;
+            const auto* word = burst->findChild<Label*>();
+            ASSERT_TRUE(word);
+            const double upright = std::fmod(std::fmod(word->rotation(), 360) + 360 + 180, 360) - 180;
+            EXPECT_NEAR(std::abs(upright), isAcross ? 180 : 0, 40) << "across: " << isAcross;
+            ++words;
+        }
+        EXPECT_EQ(words, 4);
+        Rest();
+    }
+}
+
 TEST_F(BoardTest, AMoveHighlightKeepsItsFirstColourWhileACheckRepaints)
 {
     Start();
     UISquare* square = SquareView("d4");
     auto* image = square->findChild<Picture*>("highlight");
+    const Theme theme(0);
+    const MarkTones tones = MarkTonesFor(
+        theme, PieceArt::LooksFor(theme.playerColor, theme.enemyColor, theme.squareLightColor, theme.squareDarkColor));
     square->ShowMoveHighlight(true);
     square->ShowMoveHighlight(false);
-    EXPECT_EQ(image->Color(), square->wMoveColor);
+    EXPECT_EQ(image->Color(), tones.playerPath);
     square->ShowCheckHighlight(true);
     square->ShowCheckHighlight(false);
-    EXPECT_EQ(square->findChild<Picture*>("capture")->Color().rgb(), square->bMoveColor.rgb());
+    EXPECT_EQ(square->findChild<Picture*>("capture")->Color().rgb(), tones.enemyMark.rgb());
     square->HideHighlight();
     EXPECT_FALSE(image->isVisible());
 }

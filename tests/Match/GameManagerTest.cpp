@@ -206,7 +206,7 @@ TEST_F(GameManagerTest, AReopenedGameTakesItsLastMoveBackAndPlaysItAgainWithoutC
     EXPECT_EQ(Game::MoveHistory.Count(), 0);
 
     manager->StartLastMove();
-    RunFor(600ms);
+    RunFor(700ms);
     EXPECT_EQ(Bursts(), 4);
     Rest();
     EXPECT_EQ(Game::MoveHistory.Count(), 1);

@@ -179,7 +179,7 @@ TEST_F(ListWidgetsTest, ShowsEachPositionWithItsOwnPiecesAndRepaintsThemWithTheT
 
     board->Create(Theme(1));
     for (const BasicPiece* piece : Shown()) {
-        const auto* body = piece->findChildren<Picture*>().last();
+        const auto* body = piece->findChild<Picture*>("body");
         EXPECT_EQ(body->Color(), piece->isWhite ? Theme(1).playerColor : Theme(1).enemyColor);
     }
 

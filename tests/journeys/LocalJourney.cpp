@@ -105,7 +105,7 @@ TEST_P(LocalPlay, AGameToMateWithEveryRuleGoesOnAfterARestartAndRetryStartsAfres
     Move(device, "h8", "h7");
     device.Tap("b8");
     device.Tap("b4");
-    device.Advance(520ms);
+    device.Advance(640ms);
     device.Screenshot(Shot("burst"));
     EXPECT_GE(device.Text("board").count('!'), 2);
     Settle(device);

@@ -40,7 +40,7 @@ TEST_P(MatchPlay, ACaptureClearsTheRankAndFileAndEachPieceOnThemBursts)
     device.Screenshot(Shot("selection"));
     device.TakeEffects();
     device.Tap("a5");
-    device.Advance(520ms);
+    device.Advance(640ms);
     device.Screenshot(Shot("burst"));
     EXPECT_GE(device.Text("board").count('!'), 2);
     ExpectShown("Black to move");

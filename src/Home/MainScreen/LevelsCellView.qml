@@ -9,7 +9,8 @@ LevelsCell {
     id: cell
 
     width: 984
-    height: 300
+    // Room for a preview of 16 pixels a square in the window that the game opens with.
+    height: 356
     button: tap
     boardIcon: preview
     bkgImage: background
@@ -32,7 +33,7 @@ LevelsCell {
                 height: width
                 radius: 10
 
-                FENBoardView { id: preview; anchors.centerIn: parent; boardWidth: 240 }
+                FENBoardView { id: preview; anchors.centerIn: parent; boardWidth: 320 }
             }
             Column {
                 anchors {

@@ -10,6 +10,11 @@ void UIBoard::Create(const Theme& theme, bool isWhite)
     darkColor = theme.squareDarkColor;
     whiteColor = isWhite ? theme.playerColor : theme.enemyColor;
     blackColor = isWhite ? theme.enemyColor : theme.playerColor;
+    const PieceArt::Looks looks =
+        PieceArt::LooksFor(theme.playerColor, theme.enemyColor, theme.squareLightColor, theme.squareDarkColor);
+    tones_ = MarkTonesFor(theme, looks);
+    whiteLook = isWhite ? looks.player : looks.enemy;
+    blackLook = isWhite ? looks.enemy : looks.player;
     // The black player sees the eighth rank at the bottom, file a still on the left.
     isFlipped_ = !isWhite;
     isInverted = !isWhite;
@@ -54,6 +59,7 @@ void UIBoard::MovePiece(UIPiece* piece, UISquare* orgSquare, UISquare* destSquar
 {
     piece->PieceDidFinishMove.TakeFrom(BoardDidMovePiece);
     piece->AnimMove(orgSquare, destSquare);
+    OrderBursts(destSquare);
 }
 
 void UIBoard::CapturePiece(const Piece& piece)
@@ -91,7 +97,10 @@ void UIBoard::BasicUnCapturePiece(const Piece& piece)
 UIPiece* UIBoard::CreatePiece(const Piece& piece, UISquare* square, bool shouldAddToSquare)
 {
     auto* view = pool_.Take<UIPiece>(piecePrefab, piecesPanel);
-    view->Setup(piece.Name(), piece.Colour(), FillOf(piece.Colour()), lightColor, square, gameManager);
+    const PieceArt::Look& look = piece.Colour() == PlayerColourNames::White ? whiteLook : blackLook;
+    view->SetInside(look.inside);
+    view->SetCuts(look.cuts);
+    view->Setup(piece.Name(), piece.Colour(), look.body, look.outline, square, gameManager);
     view->SetInverted(isInverted != isFlipped_);
     if (shouldAddToSquare)
         square->AddPiece(view);
@@ -138,6 +147,7 @@ void UIBoard::CreateSquare(int file, int rank, const Theme& theme)
     allSquares[file][rank] = square;
     const QColor color = (file + rank) % 2 == 0 ? darkColor : lightColor;
     square->Setup(file, rank, squareSide, color, theme.squarePlayerMoveColor, theme.squareEnemyMoveColor, this);
+    square->SetTones(tones_);
     square->HideHighlight();
 }
 

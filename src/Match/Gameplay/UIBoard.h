@@ -65,10 +65,15 @@ public:
     SCENE_REF(QQmlComponent, pieceExplodePrefab);
     SCENE_REF(QQuickItem, squaresPanel);
     SCENE_REF(QQuickItem, piecesPanel);
+    /// Above the bursts, so that no burst's shards cover another's word.
+    SCENE_OPTIONAL_REF(QQuickItem, wordsPanel);
     SCENE_REF(GameManager, gameManager);
 
     QColor whiteColor;
     QColor blackColor;
+    /// How each side's pieces are drawn on these squares.
+    PieceArt::Look whiteLook;
+    PieceArt::Look blackLook;
     QColor lightColor;
     QColor darkColor;
     bool isInverted = false;
@@ -80,6 +85,10 @@ private:
         QColor burstColor;
         QColor shapeColor;
         Seconds untilBurst;
+        /// The capturer sits across the table: its word is turned to it.
+        bool facesAcross = false;
+        /// Put in the capture's order, outward from where the capturer lands.
+        bool isInOrder = false;
     };
     struct Burst {
         QPointer<PieceExplode> effect;
@@ -103,9 +112,11 @@ private:
     void StepBursts(Seconds elapsed);
     void StepPromotions(Seconds elapsed);
     void StartBurst(const PendingExplosion& explosion);
+    void OrderBursts(const UISquare* landing);
     void ReturnBurst(Burst& burst);
 
     std::array<std::array<QPointer<UISquare>, numSquares>, numSquares> allSquares{};
+    MarkTones tones_;
     ObjectPool pool_;
     bool isFlipped_ = false;
     std::vector<PendingExplosion> explosions_;

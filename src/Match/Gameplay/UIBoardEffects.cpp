@@ -5,8 +5,10 @@
 
 namespace {
 
-constexpr Seconds kBurstAfter = 400ms;
+constexpr Seconds kBurstAfter = 420ms;
 constexpr double kMostStagger = 0.15;
+/// Between one burst of a capture and the next one out from it.
+constexpr Seconds kBurstStep = 80ms;
 constexpr Seconds kHideAfterBurst = 50ms;
 constexpr Seconds kBurstLasts = 1400ms;
 constexpr qreal kHalfTurn = 180;
@@ -36,8 +38,32 @@ void UIBoard::ExplodePiece(const Piece& piece, const Square& square, PlayerColou
         return;
     // Off the stack at once: the view only waits for its burst, and the square's piece is gone.
     view->RemovePiece();
-    explosions_.push_back(
-        {noted, FillOf(movedPieceColor), FillOf(piece.Colour()), Seconds(Random::Real(0, kMostStagger)) + kBurstAfter});
+    // The pieces face the side that moves while it moves.
+    explosions_.push_back({noted, FillOf(movedPieceColor), FillOf(piece.Colour()),
+                           Seconds(Random::Real(0, kMostStagger)) + kBurstAfter, isInverted != isFlipped_});
+}
+
+void UIBoard::OrderBursts(const UISquare* landing)
+{
+    std::vector<PendingExplosion*> waiting;
+    for (PendingExplosion& explosion : explosions_)
+        if (!explosion.isInOrder && explosion.piece && explosion.piece->Square())
+            waiting.push_back(&explosion);
+    const auto distance = [landing](const PendingExplosion* explosion) {
+        const UISquare* square = explosion->piece->Square();
+        return std::max(std::abs(square->file - landing->file), std::abs(square->rank - landing->rank));
+    };
+    // Nearest first; of two as near, the one on the file, then the lower or further left.
+    std::ranges::sort(waiting, [&](const PendingExplosion* first, const PendingExplosion* second) {
+        const UISquare* a = first->piece->Square();
+        const UISquare* b = second->piece->Square();
+        return std::tuple(distance(first), a->file != landing->file, a->file + a->rank) <
+               std::tuple(distance(second), b->file != landing->file, b->file + b->rank);
+    });
+    for (std::size_t index = 0; index < waiting.size(); ++index) {
+        waiting[index]->untilBurst = kBurstAfter + kBurstStep * static_cast<double>(index);
+        waiting[index]->isInOrder = true;
+    }
 }
 
 void UIBoard::PromoteLater(UISquare* square, PieceNames pieceName, Seconds delay)
@@ -84,9 +110,10 @@ void UIBoard::StartBurst(const PendingExplosion& explosion)
         return;
     auto* effect = pool_.Take<PieceExplode>(pieceExplodePrefab, this);
     effect->setPosition(explosion.piece->position());
+    effect->SetWordLayer(wordsPanel);
     effect->Setup(explosion.burstColor, explosion.shapeColor);
-    // Its word faces the player whom the pieces face.
-    if (explosion.piece->IsInverted())
+    // Its word is read by the player who captured.
+    if (explosion.facesAcross)
         effect->setRotation(effect->rotation() + kHalfTurn);
     bursts_.push_back({effect, explosion.piece, kHideAfterBurst, kBurstLasts});
 }

@@ -11,7 +11,10 @@ UIBoard {
     pieceExplodePrefab: Component { PieceExplodeView {} }
     squaresPanel: squares
     piecesPanel: pieces
+    wordsPanel: words
 
     Item { id: squares; anchors.fill: parent }
     Item { id: pieces; anchors.fill: parent }
+    // The bursts come in between, as they are made.
+    Item { id: words; anchors.fill: parent; z: 1 }
 }

@@ -45,6 +45,23 @@ void UIPiece::Setup(PieceNames pieceName, const QColor& spriteColor, const QColo
     Show(pieceName);
 }
 
+void UIPiece::Setup(PieceNames pieceName, const PieceArt::Look& look)
+{
+    SetInside(look.inside);
+    SetCuts(look.cuts);
+    Setup(pieceName, look.body, look.outline);
+}
+
+void UIPiece::SetInside(const QColor& insideColor)
+{
+    PieceArt::PaintLayer(insideImage, insideColor, true);
+}
+
+void UIPiece::SetCuts(const QColor& cutsColor)
+{
+    PieceArt::PaintLayer(cutsImage, cutsColor, true);
+}
+
 void UIPiece::Place(UISquare* newSquare)
 {
     StopAnimations();
@@ -145,6 +162,10 @@ void UIPiece::Show(PieceNames pieceName)
     kind_ = pieceName;
     pieceImage->SetSource(ImagePiece(pieceName));
     outlineImage->SetSource(ImageOutlinePiece(pieceName));
+    if (insideImage)
+        insideImage->SetSource(PieceArt::Inside(pieceName));
+    if (cutsImage)
+        cutsImage->SetSource(PieceArt::Cuts(pieceName));
 }
 
 void UIPiece::SetAlpha(qreal alpha)

@@ -4,6 +4,7 @@
 #include "Match/Gameplay/OneShot.h"
 #include "Platform/Controls/Picture.h"
 #include "Platform/Scene/Component.h"
+#include "Shell/Art/PieceArt.h"
 
 #include <QEasingCurve>
 #include <QPointer>
@@ -32,6 +33,12 @@ public:
                UISquare* square, GameManager* gameManager);
     /// A piece for a row or a cell, that belongs to no board.
     void Setup(PieceNames pieceName, const QColor& spriteColor, const QColor& outlineColor);
+    /// The same, for a side that is drawn open: its pale inside goes over the body.
+    void Setup(PieceNames pieceName, const PieceArt::Look& look);
+    /// The side's form: open when the look has an inside. Kept by the other forms of Setup.
+    void SetInside(const QColor& insideColor);
+    /// The tone of the inner cut lines, where it is not the outline's. Kept by the other forms of Setup.
+    void SetCuts(const QColor& cutsColor);
 
     /// Belongs to the square and stands on it at once, ending any animation without telling anyone.
     void Place(UISquare* newSquare);
@@ -95,6 +102,8 @@ private:
 
     SCENE_REF(Picture, outlineImage);
     SCENE_REF(Picture, pieceImage);
+    SCENE_OPTIONAL_REF(Picture, insideImage);
+    SCENE_OPTIONAL_REF(Picture, cutsImage);
 
     QPointer<UISquare> square_;
     QPointer<GameManager> gameManager_;

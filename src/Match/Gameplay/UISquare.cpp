@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr qreal kCaptureAlpha = 0.5;
-constexpr qreal kCheckAlpha = 0.4;
+/// The cross of a capture's rank and file is lighter than the path of the move, which often runs along it.
+constexpr qreal kCrossShare = 0.5;
 
 } // namespace
 
@@ -46,11 +46,25 @@ void UISquare::ForgetPiece(const UIPiece* piece)
     pieces_.removeIf([piece](const QPointer<UIPiece>& each) { return each == piece || !each; });
 }
 
+QColor UISquare::MoveColor(bool isPlayerColor) const
+{
+    if (tones_)
+        return isPlayerColor ? tones_->playerPath : tones_->enemyPath;
+    return isPlayerColor ? wMoveColor : bMoveColor;
+}
+
+QColor UISquare::MarkColor(bool isPlayerColor) const
+{
+    if (tones_)
+        return isPlayerColor ? tones_->playerMark : tones_->enemyMark;
+    return isPlayerColor ? wMoveColor : bMoveColor;
+}
+
 void UISquare::ShowOriginHighlight(bool isPlayerColor)
 {
     if (std::exchange(isOriginHighlight, true))
         return;
-    Paint(mOriginImage, MoveColor(isPlayerColor), {});
+    Paint(mOriginImage, MarkColor(isPlayerColor), 1);
 }
 
 void UISquare::ShowMoveHighlight(bool isPlayerColor)
@@ -66,29 +80,31 @@ void UISquare::ShowTargetHighlight(bool isPlayerColor)
         return;
     isTarget_ = true;
     isOccupied_ = piece() != nullptr;
+    isMovementHighlight = true;
     Q_EMIT highlightChanged();
-    ShowMoveHighlight(isPlayerColor);
+    Paint(mHighlightImage, MarkColor(isPlayerColor), 1);
 }
 
 void UISquare::ShowCaptureHighlight(bool isPlayerColor)
 {
     if (std::exchange(isCapturedHighlight, true))
         return;
-    Paint(mCaptureImage, MoveColor(isPlayerColor), kCaptureAlpha);
+    Paint(mCaptureImage, MarkColor(isPlayerColor), 1);
 }
 
 void UISquare::ShowCaptureLineHighlight(bool isPlayerColor)
 {
     if (std::exchange(isCapturedLineHighlight, true))
         return;
-    Paint(mTraceImage, MoveColor(isPlayerColor), kCaptureAlpha);
+    const QColor path = MoveColor(isPlayerColor);
+    Paint(mTraceImage, path, path.alphaF() * kCrossShare);
 }
 
 void UISquare::ShowCheckHighlight(bool isPlayerColor)
 {
     isCheck_ = true;
     Q_EMIT highlightChanged();
-    Paint(mCaptureImage, MoveColor(isPlayerColor), kCheckAlpha);
+    Paint(mCaptureImage, MarkColor(isPlayerColor), 1);
 }
 
 void UISquare::HideHighlight()

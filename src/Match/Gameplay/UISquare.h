@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Match/Gameplay/BoardMarks.h"
 #include "Match/Gameplay/UIPiece.h"
 #include "Platform/Controls/Picture.h"
 #include "Platform/Scene/Component.h"
@@ -24,6 +25,8 @@ public:
 
     void Setup(int file, int rank, qreal side, const QColor& color, const QColor& wMoveColor, const QColor& bMoveColor,
                UIBoard* board);
+    /// The tones of the marks; until they are given, the move colours serve for all of them.
+    void SetTones(const MarkTones& tones) { tones_ = tones; }
     void Reset();
 
     UIPiece* piece() const { return pieces_.isEmpty() ? nullptr : pieces_.last().data(); }
@@ -67,7 +70,8 @@ Q_SIGNALS:
     void highlightChanged();
 
 private:
-    QColor MoveColor(bool isPlayerColor) const { return isPlayerColor ? wMoveColor : bMoveColor; }
+    QColor MoveColor(bool isPlayerColor) const;
+    QColor MarkColor(bool isPlayerColor) const;
     static void Paint(Picture* image, QColor color, std::optional<qreal> alpha);
 
     SCENE_REF(Picture, background);
@@ -76,6 +80,7 @@ private:
     SCENE_OPTIONAL_REF(Picture, mCaptureImage);
     SCENE_OPTIONAL_REF(Picture, mTraceImage);
 
+    std::optional<MarkTones> tones_;
     QPointer<UIBoard> board_;
     QList<QPointer<UIPiece>> pieces_;
     bool isTarget_ = false;

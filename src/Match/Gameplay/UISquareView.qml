@@ -2,15 +2,13 @@ import QtQuick
 import Krevelon.Match
 import Krevelon.Platform
 
-// One square. The marks take their colour from the manager; what each looks like is here.
+// One square. The marks take their tones from the board; each kind has a shape of its own, so that a selection, a
+// target, the last move, a check and a cleared square never look alike. None is drawn over a piece.
 UISquare {
     id: square
 
-    // A mark's own colour at the strength that reads on every theme: deepened on a light board, where the pale
-    // accents of the light themes would fade into the squares.
-    function strong(color, alpha) {
-        const shown = fill.color.hslLightness > 0.75 ? Qt.darker(color, 1.45) : color
-        return Qt.rgba(shown.r, shown.g, shown.b, alpha)
+    function solid(color) {
+        return Qt.rgba(color.r, color.g, color.b, 1)
     }
 
     width: 135
@@ -24,63 +22,71 @@ UISquare {
     Picture { id: fill; anchors.fill: parent }
     // The capture's rank and file, which together light up as a cross.
     Picture { id: trace; objectName: "trace"; anchors.fill: parent; visible: false }
-    // The path of the last move; for the selected piece's targets, a dot on an empty square and a ring on a piece.
+    // These three only carry their mark's tone; what shows is drawn inside them.
+    // The path of the last move, tinted; for the selected piece's targets, a dot on an empty square and corners
+    // around a piece.
     Picture {
         id: highlight
         objectName: "highlight"
         anchors.fill: parent
         visible: false
+        fillAmount: 0
 
+        Picture { anchors.fill: parent; color: highlight.color; visible: !square.isTarget }
         Picture {
             anchors.centerIn: parent
-            width: 44
+            width: 42
             height: width
             radius: width / 2
-            color: square.strong(highlight.color, 0.85)
+            color: square.solid(highlight.color)
             visible: square.isTarget && !square.isOccupied
         }
         Picture {
-            anchors { fill: parent; margins: 5 }
-            radius: width / 2
-            color: "transparent"
-            outlineColor: square.strong(highlight.color, 0.9)
-            outlineWidth: 11
+            anchors.fill: parent
+            source: "marks/corners"
+            color: square.solid(highlight.color)
             visible: square.isTarget && square.isOccupied
         }
     }
-    // A removed piece's square, and the king in check: a disc behind the king that no one can miss.
+    // The king in check: a ring around it, which leaves the king itself alone. A cleared square: the mark of a burst.
     Picture {
         id: capture
         objectName: "capture"
         anchors.fill: parent
         visible: false
+        fillAmount: 0
 
         Picture {
-            anchors { fill: parent; margins: 10 }
+            anchors { fill: parent; margins: 4 }
             radius: width / 2
-            color: square.strong(capture.color, 0.75)
+            color: "transparent"
+            outlineColor: square.solid(capture.color)
+            outlineWidth: 10
             visible: square.isCheck
         }
         Picture {
-            anchors { fill: parent; margins: 6 }
-            radius: 24
-            color: "transparent"
-            outlineColor: square.strong(capture.color, 1)
-            outlineWidth: 9
+            anchors.centerIn: parent
+            width: 64
+            height: width
+            source: "burst/star"
+            color: square.solid(capture.color)
+            visible: !square.isCheck
         }
     }
-    // The selected piece's own square.
+    // The selected piece's own square: a frame, with the square itself left as it is under the piece.
     Picture {
         id: origin
         objectName: "origin"
         anchors.fill: parent
         visible: false
+        fillAmount: 0
 
         Picture {
-            anchors.fill: parent
+            anchors { fill: parent; margins: 3 }
+            radius: 14
             color: "transparent"
-            outlineColor: square.strong(origin.color, 1)
-            outlineWidth: 10
+            outlineColor: square.solid(origin.color)
+            outlineWidth: 9
         }
     }
     TapArea { anchors.fill: parent; onPressed: square.SelectTouch() }

@@ -3,6 +3,7 @@
 #include "Localization/LocalizationManager.h"
 #include "Match/Gameplay/UIBoard.h"
 #include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Art/Tones.h"
 #include "Shell/Base/SceneController.h"
 
 namespace {
@@ -87,6 +88,13 @@ void LocalGameplayController::Handle_GameDidFinish(GameManager::Result result)
 
 void LocalGameplayController::ShowTurnPanel(bool isPlayer)
 {
+    // The side to move has its whole end of the table lit in its colour, to be seen from across it.
+    constexpr double kLitBand = 0.16;
+    const Theme& theme = PlayerInfoController::Controller->GetTheme();
+    bkgBottom->SetColor(isPlayer ? Tones::Mixed(theme.squareLightColor, theme.playerColor, kLitBand)
+                                 : theme.squareLightColor);
+    bkgTop->SetColor(isPlayer ? theme.squareLightColor
+                              : Tones::Mixed(theme.squareLightColor, theme.enemyColor, kLitBand));
     turnsPanel->ShowTurnLine(isPlayer);
     if (isPlayer)
         gameManager->board->ShowDefaultPieces();

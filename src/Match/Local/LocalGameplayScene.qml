@@ -4,7 +4,7 @@ import Krevelon.Platform
 import Krevelon.Shell
 
 // Two players on one device: the header, the board between the two turn lines with a bubble beyond each, and the
-// menu and the result over everything. Black's side is on top.
+// menu and the result over everything. Black's side is on top, and its bubble reads from across the table.
 LocalGameplayController {
     id: screen
 
@@ -53,6 +53,8 @@ LocalGameplayController {
             id: infoEnemy
             objectName: "infoEnemy"
             anchors { bottom: turns.top; horizontalCenter: parent.horizontalCenter }
+            below: true
+            rotation: 180
         }
         InfoGamePanelView {
             id: infoPlayer

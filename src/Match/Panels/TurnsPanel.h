@@ -2,6 +2,8 @@
 
 #include "Platform/Controls/Picture.h"
 #include "Platform/Scene/Component.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Utils/Contrast.h"
 
 /// One side's turn line: a bar with an arrow that points at the board.
 class TurnLinePanel : public Component {
@@ -11,10 +13,16 @@ class TurnLinePanel : public Component {
 public:
     using Component::Component;
 
+    /// The bar stands out on the screen's ground, the light squares' colour; the arrow is cut out of it, in whichever
+    /// of a deep ink and white reads on it.
     void Setup(const QColor& color)
     {
-        lineImage->SetColor(color);
-        arrowImage->SetColor(color);
+        const QColor deep(0x16142B);
+        const QColor shown = PlayerInfoController::Controller
+                                 ? StrengthenedOn(PlayerInfoController::Controller->GetTheme().squareLightColor, color)
+                                 : color;
+        lineImage->SetColor(shown);
+        arrowImage->SetColor(ContrastRatio(shown, deep) > ContrastRatio(shown, Qt::white) ? deep : QColor(Qt::white));
     }
 
 private:

@@ -2,8 +2,9 @@ import QtQuick
 import Krevelon.Match
 import Krevelon.Platform
 
-// A line above the board and one below it; the one on the side to move shows. Give it the board's width and the
-// height from the top line to the bottom one.
+// A line above the board and one below it; the one on the side to move shows, broad and with an arrow at the board,
+// and it sweeps out from the middle when the turn comes to its side, so that the eye is drawn to it. Give it the
+// board's width and the height from the top line to the bottom one.
 TurnsPanel {
     id: panel
 
@@ -19,14 +20,34 @@ TurnsPanel {
         height: 40
         lineImage: bar
         arrowImage: arrow
+        onVisibleChanged: if (visible) arrival.restart()
 
-        Picture { id: bar; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter } height: 12; radius: 6 }
+        ParallelAnimation {
+            id: arrival
+
+            NumberAnimation { target: bar; property: "scale"; from: 0.2; to: 1; duration: 320; easing.type: Easing.OutCubic }
+            NumberAnimation { target: knob; property: "scale"; from: 0.4; to: 1; duration: 320; easing { type: Easing.OutBack; overshoot: 2 } }
+        }
         Picture {
-            id: arrow
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
-            width: 40
-            height: 40
-            source: line.pointsDown ? "icons/down" : "icons/up"
+            id: bar
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+            height: 22
+            radius: height / 2
+        }
+        // The arrow cut out of a disc in the line's colour.
+        Picture {
+            id: knob
+            anchors.centerIn: parent
+            width: 60
+            height: width
+            radius: width / 2
+            color: bar.color
+
+            Picture {
+                id: arrow
+                anchors { fill: parent; margins: 10 }
+                source: line.pointsDown ? "icons/down" : "icons/up"
+            }
         }
     }
 

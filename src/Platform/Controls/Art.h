@@ -6,7 +6,9 @@
 #include <optional>
 
 /// The shipped SVG drawings, named by their path in assets/art/ without the ending, such as "icons/close".
-/// Names joined by "+" are one drawing in layers, the lowest first.
+/// Names joined by "+" are one drawing in layers, the lowest first. A name ending in ">N" or "<N" is the drawing grown
+/// or shrunk by N percent of its width, and by at least a pixel (and a half, when grown), so that a rim stays in sight
+/// when it is small.
 namespace Art {
 
 /// The drawing's own size; none when it is missing or broken.

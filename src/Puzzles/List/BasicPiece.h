@@ -18,6 +18,10 @@ public:
     /// Keeps the pictures that it has.
     void Setup(const QColor& spriteColor, const QColor& outlineColor);
     void SetupColors(const QColor& spriteColor, const QColor& outlineColor);
+    /// The side's form: open when the colour is not see-through. Kept by the other forms of Setup.
+    void SetInside(const QColor& insideColor);
+    /// The tone of the inner cut lines, where it is not the outline's.
+    void SetCuts(const QColor& cutsColor);
     void Reset();
     bool IsVisible() const { return pieceImage->isVisible(); }
 
@@ -27,5 +31,9 @@ public:
 private:
     SCENE_REF(Picture, pieceImage);
     SCENE_REF(Picture, outlineImage);
+    SCENE_OPTIONAL_REF(Picture, insideImage);
+    SCENE_OPTIONAL_REF(Picture, cutsImage);
+    QColor cutsColor_ = Qt::transparent;
+    QColor insideColor_ = Qt::transparent;
     PieceNames kind_ = PieceNames::Pawn;
 };

@@ -27,6 +27,9 @@ void FENBoard::Create(const Theme& theme)
     blackColor = theme.enemyColor;
     lightColor = theme.squareLightColor;
     darkColor = theme.squareDarkColor;
+    const PieceArt::Looks looks = PieceArt::LooksFor(whiteColor, blackColor, lightColor, darkColor);
+    whiteLook = looks.player;
+    blackLook = looks.enemy;
     if (!isCreated) {
         LayOutSquares();
         return;
@@ -85,7 +88,10 @@ void FENBoard::PaintPieces()
     for (BasicPiece* piece : allPieces) {
         if (!piece->IsVisible())
             break;
-        piece->SetupColors(piece->isWhite ? whiteColor : blackColor, lightColor);
+        const PieceArt::Look& look = piece->isWhite ? whiteLook : blackLook;
+        piece->SetInside(look.inside);
+        piece->SetCuts(look.cuts);
+        piece->SetupColors(look.body, look.outline);
     }
 }
 
@@ -124,7 +130,10 @@ void FENBoard::CreatePiece(int file, int rank, PieceNames pieceName, bool isWhit
         return;
     BasicPiece* piece = allPieces[countPiece++];
     placed_.emplace_back(file, rank);
-    piece->Setup(pieceName, isWhite ? whiteColor : blackColor, lightColor, isWhite);
+    const PieceArt::Look& look = isWhite ? whiteLook : blackLook;
+    piece->SetInside(look.inside);
+    piece->SetCuts(look.cuts);
+    piece->Setup(pieceName, look.body, look.outline, isWhite);
     const qreal side = boardWidth / numSquares;
     piece->setPosition(SquarePosition(file, rank));
     piece->setSize({side, side});

@@ -4,6 +4,7 @@
 #include "Platform/Scene/Component.h"
 #include "PlayerInfo/Theme.h"
 #include "Puzzles/List/BasicPiece.h"
+#include "Shell/Art/PieceArt.h"
 
 #include <array>
 
@@ -41,6 +42,9 @@ public:
     QColor blackColor;
     QColor lightColor;
     QColor darkColor;
+    /// How each side's pieces are drawn on these squares.
+    PieceArt::Look whiteLook;
+    PieceArt::Look blackLook;
     bool isCreated = false;
 
 Q_SIGNALS:

@@ -5,6 +5,8 @@
 #include "Platform/Scene/Animator.h"
 #include "Platform/Scene/Component.h"
 
+#include <QPointer>
+
 /// What the bursts share: a flash, flying fragments and a word, turned so that no two look alike.
 class Explode : public Component {
     Q_OBJECT
@@ -30,16 +32,30 @@ private:
 class PieceExplode : public Explode {
     Q_OBJECT
     QML_ELEMENT
+    /// Where its word is drawn, above every burst's shards; none for within the burst itself.
+    Q_PROPERTY(QQuickItem* wordLayer READ WordLayer NOTIFY wordLayerChanged)
 
 public:
     using Explode::Explode;
+
+    QQuickItem* WordLayer() const { return wordLayer_; }
+    /// An item that lies over the burst's parent exactly.
+    void SetWordLayer(QQuickItem* layer)
+    {
+        if (std::exchange(wordLayer_, layer) != layer)
+            Q_EMIT wordLayerChanged();
+    }
 
     /// Sets it off, in the colours of the side that moved and of the piece.
     void Setup(const QColor& burstColor, const QColor& shapeColor);
     void StartAnim() { animator->Play("PieceExplode_1"); }
 
+Q_SIGNALS:
+    void wordLayerChanged();
+
 private:
     SCENE_REF(Animator, animator);
+    QPointer<QQuickItem> wordLayer_;
 };
 
 /// The burst of the loading screen, which plays by itself.

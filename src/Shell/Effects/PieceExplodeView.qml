@@ -2,7 +2,8 @@ import QtQuick
 import Krevelon.Platform
 import Krevelon.Shell
 
-// As large as a square of the board, and draws up to two squares beyond it. It turns itself, through `rotation`.
+// As large as a square of the board, and draws up to two squares beyond it. It turns itself, through `rotation`;
+// its word, which may be drawn in a layer above all bursts, turns with it and is then turned back near upright.
 PieceExplode {
     id: explode
 
@@ -13,7 +14,7 @@ PieceExplode {
     shapes: shards.children
     burst: star
     textLabel: word
-    textPanel: word
+    textPanel: turn
     animator: StateAnimator {
         AnimationState {
             name: "PieceExplode_1"
@@ -65,17 +66,24 @@ PieceExplode {
 
         Picture { id: glare; anchors.fill: parent; source: "burst/star"; scale: 0; visible: scale > 0; cached: true }
     }
+    Item { id: turn }
     Label {
         id: word
-        anchors.centerIn: parent
+
+        readonly property bool isLayered: explode.wordLayer !== null
+
+        parent: explode.wordLayer ?? explode
+        x: (isLayered ? explode.x : 0) + (explode.width - width) / 2
+        y: (isLayered ? explode.y : 0) + (explode.height - height) / 2
+        rotation: (isLayered ? explode.rotation : 0) + turn.rotation
         width: 164
         alignment: Qt.AlignHCenter
         fontSize: 48
         bold: true
         maxLines: 1
-        outlineWidth: 6
+        outlineWidth: 8
         scale: 0
-        visible: scale > 0
+        visible: scale > 0 && explode.visible
         cached: true
     }
 }

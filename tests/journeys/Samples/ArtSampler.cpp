@@ -31,6 +31,22 @@ QString ArtSampler::Outline(int row)
     return PieceArt::Outline(PieceOfRow(row));
 }
 
+QString ArtSampler::Inside(int row)
+{
+    return PieceArt::Inside(PieceOfRow(row));
+}
+
+QString ArtSampler::Cuts(int row)
+{
+    return PieceArt::Cuts(PieceOfRow(row));
+}
+
+PieceArt::Looks ArtSampler::Looks()
+{
+    const Theme& theme = Current();
+    return PieceArt::LooksFor(theme.playerColor, theme.enemyColor, theme.squareLightColor, theme.squareDarkColor);
+}
+
 QString ArtSampler::Rank(int level)
 {
     return RankImageManager::Manager->RankImageForLevel(level);

@@ -13,13 +13,21 @@ ArtSampler {
     playerCaptures: [p0, p1, p2, p3]
     enemyCaptures: [e0, e1, e2, e3]
 
-    // Body over outline, the outline in the light squares' colour as on the board.
+    // Body over outline, and an open piece's inside over both, in the tones of the board.
     component Piece: Item {
         property int kind
         property bool isPlayer
+        readonly property color inside: isPlayer ? screen.playerInside : screen.enemyInside
+        readonly property color cuts: isPlayer ? screen.playerCuts : screen.enemyCuts
 
-        Picture { anchors.fill: parent; source: screen.Outline(parent.kind); color: screen.light }
+        Picture {
+            anchors.fill: parent
+            source: screen.Outline(parent.kind)
+            color: parent.isPlayer ? screen.playerOutline : screen.enemyOutline
+        }
+        Picture { anchors.fill: parent; source: screen.Cuts(parent.kind); color: parent.cuts; visible: parent.cuts.a > 0 }
         Picture { anchors.fill: parent; source: screen.Body(parent.kind); color: parent.isPlayer ? screen.player : screen.enemy }
+        Picture { anchors.fill: parent; source: screen.Inside(parent.kind); color: parent.inside; visible: parent.inside.a > 0 }
     }
     // The six pieces of each side, each on a light and on a dark square.
     component Pieces: Grid {

@@ -19,6 +19,13 @@ void SampleGameManager::HandlePlayerDidFinishMove(const Move& /*move*/)
     GameDidFinishMove.Raise(*GetPlayerMove(), gameMatch);
 }
 
+namespace {
+
+/// An opening a few moves in, with every kind of piece of each side.
+constexpr auto kPreview = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R";
+
+} // namespace
+
 const std::vector<std::string>& BoardSampler::Positions()
 {
     static const std::vector<std::string> positions{
@@ -39,8 +46,19 @@ void BoardSampler::SelectPosition(int index)
     manager->ResetSetup(PlayerInfoController::Controller->GetTheme(), PlayerColourNames::White);
 }
 
+void BoardSampler::SelectNextTheme()
+{
+    PlayerInfoController::Controller->RandomTheme();
+    const Theme& theme = PlayerInfoController::Controller->GetTheme();
+    SelectPosition(0);
+    preview->Create(theme);
+    preview->SetupPieces(kPreview);
+}
+
 void BoardSampler::OnStart()
 {
+    preview->Create(PlayerInfoController::Controller->GetTheme());
+    preview->SetupPieces(kPreview);
     manager->fen = Positions().front();
     manager->Setup(PlayerInfoController::Controller->GetTheme(), PlayerColourNames::White);
     manager->canMoveEnemyPieces = true;

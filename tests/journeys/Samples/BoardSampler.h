@@ -2,6 +2,7 @@
 
 #include "Match/Gameplay/GameManager.h"
 #include "Platform/Controls/Label.h"
+#include "Puzzles/List/FENBoard.h"
 
 /// A game on one device from a chosen position, each move committed the moment it is shown.
 class SampleGameManager : public GameManager {
@@ -31,6 +32,8 @@ public:
     Q_INVOKABLE void SelectPosition(int index);
     Q_INVOKABLE void SelectUndo() { manager->UndoMove(); }
     Q_INVOKABLE void SelectRedo() { manager->RedoMove(); }
+    /// The next theme, for the board and the preview; the position starts again.
+    Q_INVOKABLE void SelectNextTheme();
 
 private:
     void OnStart() override;
@@ -41,5 +44,6 @@ private:
     SCENE_REF(SampleGameManager, manager);
     SCENE_REF(Label, statusLabel);
     SCENE_REF(Label, restLabel);
+    SCENE_REF(FENBoard, preview);
     std::optional<GameManager::Result> result_;
 };
