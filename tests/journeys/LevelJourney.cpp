@@ -341,6 +341,44 @@ TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIs
     });
 }
 
+TEST(DailyChallenge, OnTheLastAttemptTheMenuOffersNoRetryThatCouldStartNoGame)
+{
+    TestDevice device({.profile = [](PlayerInfoController& profile) {
+        ChallengeProgress daily = profile.Daily();
+        daily.SetKey("12032025");
+        daily.SaveLevel({.FENString = kMateInOne, .username = "Krevelon", .bestMoves = 1, .levelId = 70});
+        Game::New(kMateInOne);
+        GameMatchPtr match = GameMatch::Offline("Krevelon");
+        match->SaveGame();
+        daily.SaveMatch(match, kMateInOne);
+        daily.RemoveAttempts();
+    }});
+    device.LoadScene("ChallengeScene");
+    device.WaitForText("1 attempt left");
+    device.Advance(700ms);
+    device.Tap("playButton");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    PlayQc1(device);
+    device.Tap("menuButton");
+    device.WaitForText("1 attempt left");
+    device.Advance(500ms);
+    EXPECT_FALSE(device.CanTap("challengeMenuPanel/resignButton"));
+    device.TapAtOnce("challengeMenuPanel/resignButton");
+    device.Advance(2s);
+    EXPECT_EQ(device.WaitUntilBoardAtRest(), kAfterQc1Kg8) << "the game goes on";
+    device.Tap("challengeMenuPanel/closeButton");
+    device.Advance(500ms);
+
+    // The game that holds the attempt can still be finished, and then uses it.
+    device.Tap("c1");
+    device.Tap("c8");
+    device.WaitForText("You won!");
+    device.Tap("resultButton");
+    EXPECT_TRUE(device.Shows("0 attempts left"));
+    device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.Daily().GetAttempts(), 0); });
+}
+
 } // namespace
 
 namespace {
