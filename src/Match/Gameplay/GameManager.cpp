@@ -100,7 +100,7 @@ GameMatchPtr GameManager::RestoreGame(GameMatchPtr stored,
     return nullptr;
 }
 
-void GameManager::StartStoredGame(bool isWhite, GameMatchPtr stored,
+void GameManager::StartStoredGame(bool isWhite, const GameMatchPtr& stored,
                                   const std::function<void(const std::string& fault)>& keepAside,
                                   const std::function<void()>& newGame)
 {

@@ -151,7 +151,7 @@ protected:
     GameMatchPtr RestoreGame(GameMatchPtr stored, const std::function<void(const std::string& fault)>& keepAside);
     /// The opening of a mode with one stored game: goes on with it if it can, or else `newGame` sets one up and
     /// stores it; then the sides, and their records.
-    void StartStoredGame(bool isWhite, GameMatchPtr stored,
+    void StartStoredGame(bool isWhite, const GameMatchPtr& stored,
                          const std::function<void(const std::string& fault)>& keepAside,
                          const std::function<void()>& newGame);
 
