@@ -21,8 +21,8 @@ ProfileAction NearTheEnd()
 
 /// Taps on a game screen at random, a finger's pace apart or within one frame: pieces and squares, the submit bar,
 /// the history and the analysis, the menu and its retry, and leaving and coming back; the buttons also twice within
-/// a frame, as a quick double tap comes. Whenever the board comes to rest it shows exactly the engine's position, and
-/// a game that has ended there has been ended on the screen.
+/// a frame, as a quick double tap comes. Whenever the board comes to rest it shows exactly the engine's position, the
+/// game has kept its moves, and a game that has ended there has been ended on the screen.
 class RandomTaps : public testing::TestWithParam<unsigned> {
 protected:
     void Open()
@@ -82,6 +82,10 @@ protected:
 
     void TapAtOnce(const QString& name)
     {
+        // A tap anywhere may land on what covers the board: the menu's second button starts a new game, and the
+        // result card goes at a tap.
+        hasRestarted = hasRestarted || device.IsVisible("menu/resignButton");
+        resultShown = resultShown || device.IsVisible("resultButton");
         trace << name;
         device.TapAtOnce(name);
     }
@@ -103,6 +107,21 @@ protected:
             << "the game's end was lost at " << device.Board().position.toStdString();
     }
 
+    /// Out of the history and the analysis the game keeps its moves: only a take-back of the uncommitted one, or a
+    /// new game, has fewer.
+    void ExpectNoLostMoves(const QString& position)
+    {
+        if (device.IsVisible("history/stopButton") || device.IsVisible("analyze/stopButton"))
+            return;
+        // Every game here starts at move 1 with White to move.
+        const int played = 2 * (position.section(' ', 5, 5).toInt() - 1) + (position.section(' ', 1, 1) == "b");
+        if (!std::exchange(hasRestarted, false)) {
+            EXPECT_GE(played, lastPlayed - 1)
+                << "the game lost its moves, at " << position.toStdString() << " from " << lastPlayed << " half-moves";
+        }
+        lastPlayed = played;
+    }
+
     QString scene = "ComputerGameplayScene";
     /// Odd seeds begin near the end of a game, where either side can mate or stalemate soon.
     TestDevice device{{.seed = static_cast<int>(GetParam()), .profile = GetParam() % 2 == 1 ? NearTheEnd() : nullptr}};
@@ -111,6 +130,9 @@ protected:
     /// What was done since then.
     QStringList trace;
     bool resultShown = false;
+    bool hasRestarted = false;
+    /// Half-moves of the game at the last rest out of the history and the analysis.
+    int lastPlayed = 0;
 };
 
 TEST_P(RandomTaps, TheBoardAtRestAlwaysShowsTheEnginesPosition)
@@ -119,9 +141,8 @@ TEST_P(RandomTaps, TheBoardAtRestAlwaysShowsTheEnginesPosition)
     Open();
     for (int action = 0; action < 300; ++action) {
         Act(random);
-        resultShown = resultShown || device.IsVisible("resultButton");
         if (action % 5 == 4) {
-            device.WaitUntilBoardAtRest();
+            ExpectNoLostMoves(device.WaitUntilBoardAtRest());
             moves = device.Board().moves;
             ExpectNoLostEnd();
             ASSERT_FALSE(testing::Test::HasFailure())
