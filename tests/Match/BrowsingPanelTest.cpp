@@ -102,6 +102,46 @@ TEST_F(BrowsingPanelTest, AnAnalysisTakesBackOnlyItsOwnMovesAndLeavesTheGameWher
     EXPECT_EQ(Played(), 2);
 }
 
+TEST_F(BrowsingPanelTest, EachStartAndEachWayBackToTheGameAnswersOnce)
+{
+    Start();
+    for (const auto& [from, to] : {std::pair{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}})
+        PlayAndRest(from, to);
+    const std::string game = Fen::GetBoardPosition();
+    int starts = 0;
+    int stops = 0;
+    const Subscription a = history->UserStartHistory.Subscribe([&] { ++starts; });
+    const Subscription b = history->UserStopHistory.Subscribe([&] { ++stops; });
+    const Subscription c = analyze->UserStartAnalyzing.Subscribe([&] { ++starts; });
+    const Subscription d = analyze->UserStopAnalyzing.Subscribe([&] { ++stops; });
+
+    // Two taps within a frame, as the buttons still take taps while they slide.
+    history->SelectHistory();
+    history->SelectHistory();
+    history->UndoHistoryMove();
+    Rest();
+    history->UndoHistoryMove();
+    Rest();
+    history->SelectBack();
+    history->SelectBack();
+    Rest();
+    EXPECT_EQ(Fen::GetBoardPosition(), game);
+    EXPECT_EQ(Played(), 3);
+    EXPECT_EQ(manager->BoardMismatches(), QStringList());
+
+    analyze->SelectAnalyze();
+    analyze->SelectAnalyze();
+    PlayAndRest("b8", "c6");
+    analyze->SelectAnalyzing();
+    analyze->SelectAnalyzing();
+    Rest();
+    EXPECT_EQ(Fen::GetBoardPosition(), game);
+    EXPECT_EQ(Played(), 3);
+    EXPECT_EQ(manager->BoardMismatches(), QStringList());
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(stops, 2);
+}
+
 TEST_F(BrowsingPanelTest, CancellingOutsideAModeDoesNothingAndOneTurnLineShows)
 {
     Start();

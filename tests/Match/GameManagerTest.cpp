@@ -170,6 +170,46 @@ TEST_F(GameManagerTest, CastlingMovesBothPiecesAndEndsTheMoveOnce)
     EXPECT_EQ(Marked("highlight"), (QStringList{"a1", "a2"}));
 }
 
+TEST_F(GameManagerTest, ACastlingSteppedThroughInTheHistorySlidesItsRookAndSoundsBothWays)
+{
+    Start("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
+    PlayAndRest("e1", "g1");
+    Heard heard(*manager);
+    const auto slides = [&](const char* square) {
+        const UIPiece* rook = SquareView(square)->piece();
+        return rook && rook->Kind() == PieceNames::Rook && rook->position() != SquareView(square)->position();
+    };
+    manager->SaveCurrentStateBoard();
+    manager->UndoMove();
+    RunFor(250ms);
+    EXPECT_TRUE(slides("h1")) << "on its way back";
+    Rest();
+    EXPECT_EQ(heard.arrived, 1) << "a take-back of a castling sounds as its rook arrives";
+    manager->RedoMove();
+    RunFor(250ms);
+    EXPECT_TRUE(slides("f1"));
+    Rest();
+    EXPECT_EQ(heard.arrived, 2);
+
+    // Back to the game from before the castling: the king is set down at once, the rook slides.
+    manager->UndoMove();
+    Rest();
+    manager->LoadCurrentStateBoard();
+    RunFor(250ms);
+    EXPECT_TRUE(slides("f1")) << "back to the game";
+    Rest();
+    EXPECT_EQ(manager->BoardMismatches(), QStringList());
+
+    // And from an analysis castling, taken back on the way.
+    manager->SaveCurrentStateBoard();
+    PlayAndRest("e8", "c8");
+    manager->LoadCurrentStateBoard();
+    RunFor(250ms);
+    EXPECT_TRUE(slides("a8")) << "an analysis castling taken back";
+    Rest();
+    EXPECT_EQ(manager->BoardMismatches(), QStringList());
+}
+
 TEST_F(GameManagerTest, ATakeBackOrReplayIsToldAsSuchAndNeverCommitted)
 {
     Start();
@@ -250,6 +290,42 @@ TEST_F(GameManagerTest, BrowsingOrAnalysingNeverCommitsOrEndsTheGameAndReturnsTo
     EXPECT_EQ(manager->gameMatch->state, GameMatch::State::Finish);
     Tap("h8");
     EXPECT_EQ(manager->selectedPiece, nullptr);
+}
+
+TEST_F(GameManagerTest, AnEndIsJudgedOnlyForTheMoveThatTheBoardShowsCommittedAtRest)
+{
+    constexpr auto kBackRankMate = "r6k/8/8/8/8/8/1P3PPP/6K1 w - -";
+    const auto engineMove = [](const char* text) {
+        const std::optional<Move> move = GameMatch::MoveFromString(text);
+        ASSERT_TRUE(move) << text;
+        Game::MakeAMove(move->Name, *move->Piece, *move->To);
+    };
+
+    // The reply that mates is made while the player's own move still travels, as a quick computer's is.
+    Start(kBackRankMate);
+    Heard heard(*manager);
+    int committedAtTheEnd = -1;
+    const Subscription ended = manager->GameDidFinish.Subscribe([&](Result) { committedAtTheEnd = heard.committed; });
+    Play("b2", "b3");
+    RunFrames(5);
+    engineMove("a8 a1");
+    Rest();
+    EXPECT_EQ(heard.results, std::vector{Result::Lose});
+    EXPECT_EQ(committedAtTheEnd, 2) << "the mate ended the game before it was committed";
+
+    // A mating move of the analysis, still travelling as the player goes back to the game, ends nothing.
+    Start(kBackRankMate);
+    Heard browsed(*manager);
+    manager->SaveCurrentStateBoard();
+    PlayAndRest("b2", "b3");
+    Play("a8", "a1");
+    RunFrames(5);
+    manager->LoadCurrentStateBoard();
+    Rest();
+    EXPECT_TRUE(browsed.results.empty());
+    EXPECT_FALSE(manager->isGameFinished);
+    EXPECT_EQ(Game::MoveHistory.Count(), 0);
+    EXPECT_EQ(manager->BoardMismatches(), QStringList());
 }
 
 struct FinishCase {

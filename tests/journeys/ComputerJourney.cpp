@@ -204,6 +204,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(Themes, ComputerGame, testing::Values(0, 1));
 
+/// The computer's mating reply still travels as the player opens the history or the analysis, and its end comes
+/// while the board shows no game: going back to the game ends it.
+TEST(ComputerGameEnd, ComesAfterABrowseThatOpenedDuringTheMatingMove)
+{
+    for (const QString mode : {"history", "analyze"}) {
+        TestDevice device({.profile = StoredGame("kr6/8/8/8/8/8/P4PPP/6K1 w - -", {"a2 a3"})});
+        device.LoadScene("ComputerGameplayScene");
+        device.WaitFor("board");
+        device.WaitUntil("the mating reply on its way", [&] {
+            const TestDevice::BoardState board = device.Board();
+            return !board.isThinking && !board.isAtRest && board.position.startsWith("k7/8/8/8/8/P7/5PPP/1r4K1 w");
+        });
+        device.Advance(50ms);
+        device.TapAtOnce(mode + "Button");
+        device.Advance(700ms);
+        device.Tap(mode + "/stopButton");
+        device.WaitForText("You lost");
+    }
+}
+
+/// The stored record of a finished game is read again at each opening, the same run or another.
+TEST(FinishedGames, ShowTheirResultAgainWhenReopenedInTheSameRun)
+{
+    constexpr auto kMate = "7k/8/6K1/8/8/8/8/1Q6 w - -";
+    const struct {
+        const char* scene;
+        ProfileAction store;
+        bool submits;
+    } screens[] = {
+        {"ComputerGameplayScene", StoredGame(kMate, {}), true},
+        {"LocalGameplayScene",
+         [](PlayerInfoController& profile) {
+             Game::New(kMate);
+             profile.SetLocalMatch(GameMatch::Offline("Guest"));
+         },
+         false},
+    };
+    for (const auto& screen : screens) {
+        TestDevice device({.profile = screen.store});
+        device.LoadScene(screen.scene);
+        device.WaitFor("board");
+        device.Advance(1s);
+        device.Tap("b1");
+        device.Tap("b8");
+        if (screen.submits)
+            device.Tap("submitButton");
+        device.WaitForText("You won!");
+        device.Tap("resultButton");
+        device.Advance(500ms);
+        device.Tap("backButton");
+        device.WaitUntil("the screen has gone", [&] { return !device.Board().isShown; });
+        device.LoadScene(screen.scene);
+        device.WaitFor("board");
+        device.WaitForText("You won!");
+    }
+}
+
 /// Leaving while the computer thinks stops it at once: the player's move is kept, the reply comes on reopening.
 /// At the greatest strength a thought lasts seconds, so that what the test does comes while it thinks.
 DeviceSetup ThinkingLong()

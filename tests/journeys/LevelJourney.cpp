@@ -287,18 +287,26 @@ namespace {
 
 /// The daily challenge: the start screen tells the attempts; the menu's retry on an unfinished game uses one and
 /// starts from the level's start; the game that ends uses the last, and keeps its score.
-TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIsLeftBelowNone)
+/// Today's daily challenge on the mate in one, with `used` of its attempts gone. A game of it is saved, not yet begun,
+/// so that the menu keeps the level.
+ProfileAction TodaysChallenge(int used)
 {
-    TestDevice device({.profile = [](PlayerInfoController& profile) {
+    return [used](PlayerInfoController& profile) {
         ChallengeProgress daily = profile.Daily();
         daily.SetKey("12032025");
         daily.SaveLevel({.FENString = kMateInOne, .username = "Krevelon", .bestMoves = 1, .levelId = 70});
-        // A game of today's level is saved, not yet begun, so that the menu keeps the level.
         Game::New(kMateInOne);
         GameMatchPtr match = GameMatch::Offline("Krevelon");
         match->SaveGame();
         daily.SaveMatch(match, kMateInOne);
-    }});
+        for (int attempt = 0; attempt < used; ++attempt)
+            daily.RemoveAttempts();
+    };
+}
+
+TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIsLeftBelowNone)
+{
+    TestDevice device({.profile = TodaysChallenge(0)});
     device.LoadScene("ChallengeScene");
     device.WaitForText("DAILY CHALLENGE");
     EXPECT_TRUE(device.Shows("2 attempts left"));
@@ -339,6 +347,35 @@ TEST(DailyChallenge, EachEndAndEachRetryOfAnUnfinishedGameUsesAnAttemptAndNoneIs
         EXPECT_EQ(profile.Daily().GetKey(), "13032025");
         EXPECT_NE(profile.Daily().GetLevel()->FENString, kMateInOne);
     });
+}
+
+TEST(DailyChallenge, OnTheLastAttemptTheMenuOffersNoRetryThatCouldStartNoGame)
+{
+    TestDevice device({.profile = TodaysChallenge(1)});
+    device.LoadScene("ChallengeScene");
+    device.WaitForText("1 attempt left");
+    device.Advance(700ms);
+    device.Tap("playButton");
+    device.WaitFor("board");
+    device.Advance(1200ms);
+    PlayQc1(device);
+    device.Tap("menuButton");
+    device.WaitForText("1 attempt left");
+    device.Advance(500ms);
+    EXPECT_FALSE(device.CanTap("challengeMenuPanel/resignButton"));
+    device.TapAtOnce("challengeMenuPanel/resignButton");
+    device.Advance(2s);
+    EXPECT_EQ(device.WaitUntilBoardAtRest(), kAfterQc1Kg8) << "the game goes on";
+    device.Tap("challengeMenuPanel/closeButton");
+    device.Advance(500ms);
+
+    // The game that holds the attempt can still be finished, and then uses it.
+    device.Tap("c1");
+    device.Tap("c8");
+    device.WaitForText("You won!");
+    device.Tap("resultButton");
+    EXPECT_TRUE(device.Shows("0 attempts left"));
+    device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.Daily().GetAttempts(), 0); });
 }
 
 } // namespace

@@ -16,6 +16,8 @@ namespace {
 
 constexpr Seconds kBoardsDelay = 200ms;
 constexpr Seconds kLeaveDelay = 400ms;
+/// How soon the tiles follow the clock into a new day.
+constexpr Seconds kDateCheck = 1s;
 
 PlayerInfoController& Profile()
 {
@@ -81,10 +83,28 @@ void MainScreenController::LoadBoards()
 Routine MainScreenController::LoadBoardTiles()
 {
     co_await Wait(kBoardsDelay);
-    const QDateTime date = WallClock::Now().toLocalTime();
+    LoadChallengeCells(WallClock::Now().toLocalTime());
+    LoadLevelCell();
+    // A menu left open past midnight shows the new period, the one that a tap opens.
+    for (;;) {
+        co_await Wait(kDateCheck);
+        const QDateTime now = WallClock::Now().toLocalTime();
+        if (IsPeriodShown(ChallengeTimeType::Daily, now) && IsPeriodShown(ChallengeTimeType::Weekly, now))
+            continue;
+        LoadChallengeCells(now);
+    }
+}
+
+bool MainScreenController::IsPeriodShown(ChallengeTimeType type, const QDateTime& now) const
+{
+    return tilesDate_.isValid() && ChallengeManager::DateKey(tilesDate_, type) == ChallengeManager::DateKey(now, type);
+}
+
+void MainScreenController::LoadChallengeCells(const QDateTime& date)
+{
+    tilesDate_ = date;
     LoadChallengeCell(*dailyCell, date);
     LoadChallengeCell(*weeklyCell, date);
-    LoadLevelCell();
 }
 
 void MainScreenController::LoadChallengeCell(ChallengeCell& cell, const QDateTime& date)
@@ -122,8 +142,13 @@ void MainScreenController::LoadLevelCell()
 void MainScreenController::Handle_ClickChallenge(ChallengeTimeType type)
 {
     GameController& blackboard = *GameController::Controller;
-    // The menu may have stayed open past midnight: the challenge is that of the moment it opens.
+    // The menu may have stayed open past midnight: the challenge is that of the moment it opens, and the tiles show
+    // it before a tap opens it.
     const QDateTime now = WallClock::Now().toLocalTime();
+    if (tilesDate_.isValid() && !IsPeriodShown(type, now)) {
+        LoadChallengeCells(now);
+        return;
+    }
     if (ChallengeManager::Manager && !ChallengeManager::Manager->PreparePeriod(type, now).isEmpty())
         blackboard.challengeDate = now;
     blackboard.challengeType = type;

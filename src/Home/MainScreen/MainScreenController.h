@@ -40,11 +40,16 @@ private:
 
     void LoadBoards();
     Routine LoadBoardTiles();
+    void LoadChallengeCells(const QDateTime& date);
     void LoadChallengeCell(ChallengeCell& cell, const QDateTime& date);
+    /// The tiles show the period of that kind which holds `now`.
+    bool IsPeriodShown(ChallengeTimeType type, const QDateTime& now) const;
     void LoadLevelCell();
     void Handle_ClickChallenge(ChallengeTimeType type);
     void Handle_ClickEditLevel() { Leave(SceneType::BoardEditor); }
     void Leave(SceneType scene);
 
     QDateTime currentDate_;
+    /// The moment whose periods the challenge tiles show; none until they are filled.
+    QDateTime tilesDate_;
 };

@@ -22,7 +22,7 @@ void ComputerGameManager::NewGame()
     Game::New();
     TakeSides(true);
     gameMatch = GameMatch::Offline(kComputerName);
-    PlayerInfoController::Controller->SetComputerMatch(gameMatch);
+    PlayerInfoController::Controller->SetComputerMatch(StoredCopy(gameMatch));
 }
 
 void ComputerGameManager::ChangeTurn()

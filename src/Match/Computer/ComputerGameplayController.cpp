@@ -78,7 +78,7 @@ void ComputerGameplayController::Handle_GameDidFinishMove(const Move& move, cons
     const bool offerDraw = gameMatch->offerDraw || submitPanel->offerDraw;
     gameMatch->SetCurrentMove(move, offerDraw, gameMatch->ResultFrom(Manager().CheckForFinish()));
     gameMatch->SaveGame();
-    PlayerInfoController::Controller->SetComputerMatch(gameMatch);
+    PlayerInfoController::Controller->SetComputerMatch(GameManager::StoredCopy(gameMatch));
     const bool isPlayersTurn = gameMatch->currentColor == PlayerColor();
     ManageOfferDraw(gameMatch->offerDraw && isPlayersTurn);
     ManageInfo(!isPlayersTurn);

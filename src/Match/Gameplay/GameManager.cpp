@@ -21,6 +21,8 @@ void GameManager::ResetSetup(const Theme& theme, PlayerColourNames playerColor)
     // The board is built afresh: nothing that it animated is still to arrive.
     isAnimatingPiece = false;
     pendingArrivals_ = 0;
+    awaitsUndoEnd_ = false;
+    awaitsMoveEnd_ = false;
     StartGameMatch(isWhite);
     board->Create(theme, isWhite);
     HighlightLastMove();
@@ -98,11 +100,11 @@ GameMatchPtr GameManager::RestoreGame(GameMatchPtr stored,
     return nullptr;
 }
 
-void GameManager::StartStoredGame(bool isWhite, GameMatchPtr stored,
+void GameManager::StartStoredGame(bool isWhite, const GameMatchPtr& stored,
                                   const std::function<void(const std::string& fault)>& keepAside,
                                   const std::function<void()>& newGame)
 {
-    gameMatch = RestoreGame(std::move(stored), keepAside);
+    gameMatch = RestoreGame(StoredCopy(stored), keepAside);
     if (!gameMatch)
         newGame();
     TakeSides(isWhite);

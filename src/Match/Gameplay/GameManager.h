@@ -70,6 +70,8 @@ public:
     Result CheckForFinish() const;
     Result GameResult() const { return CheckForFinish(); }
     void ManageCheckForFinish();
+    /// The same for the last committed move, once the game is back on a board at rest, as after browsing.
+    void ManageCheckForFinishAtRest();
     CheckStatus CheckResult() const;
     /// The info bubbles' word for a check or a mate of either king, or none.
     const char* CheckInfoKey() const;
@@ -92,6 +94,12 @@ public:
     /// The kinds of the pieces that the player has taken, in the order taken.
     static std::vector<PieceNames> CapturedBy(const Player& player);
 
+    /// The profile keeps a record of its own: what a screen changes in memory only, such as the end it has judged,
+    /// is then not what the next opening finds.
+    static GameMatchPtr StoredCopy(const GameMatchPtr& match)
+    {
+        return match ? std::make_shared<GameMatch>(*match) : nullptr;
+    }
     /// No brain thinks, so the game may be read and changed from here.
     static bool IsGameFree();
     /// For tests, once the board is at rest: how the board view differs from the engine. Empty when they agree.
@@ -143,7 +151,7 @@ protected:
     GameMatchPtr RestoreGame(GameMatchPtr stored, const std::function<void(const std::string& fault)>& keepAside);
     /// The opening of a mode with one stored game: goes on with it if it can, or else `newGame` sets one up and
     /// stores it; then the sides, and their records.
-    void StartStoredGame(bool isWhite, GameMatchPtr stored,
+    void StartStoredGame(bool isWhite, const GameMatchPtr& stored,
                          const std::function<void(const std::string& fault)>& keepAside,
                          const std::function<void()>& newGame);
 
@@ -158,7 +166,7 @@ private:
     /// Ends what the board still animates, so that a step that follows starts from the engine's position.
     void SettleBoard();
     void MoveRook(const Move& move, bool isTakeBack, bool anim);
-    void TakeBackOnBoard(const Move& move, bool animatesMover, bool fadesIn);
+    void TakeBackOnBoard(const Move& move, bool animatesMover, bool fadesIn, bool slidesRook);
     /// Moves the view to the destination; the pieces that the move removes burst, or only fade for a replay.
     void ShowMoveOnBoard(const Move& move, bool explodes);
     void ShowCaptureCells(const Move& move, bool isPlayerColor);
@@ -168,6 +176,8 @@ private:
     void Handle_BoardDidMovePiece(UIPiece* piece);
     void Handle_BoardDidUndoMovePiece(UIPiece* piece);
     void EndAnimation(UIPiece* piece, bool isTakeBack);
+    /// The board's last move is the engine's: nothing made since waits to be shown.
+    bool ShowsLastMove() const;
 
     Subscription boardChanged_;
     std::vector<Subscription> brainHandlers_;
@@ -175,6 +185,10 @@ private:
     /// Board-changed events raised and not yet shown; they may come from the thinking thread.
     std::atomic<int> unhandledChanges_ = 0;
     int pendingArrivals_ = 0;
+    /// What the views still on their way end: a take-back (the mover's way back) or a move (a rook's way counts as
+    /// one). A castling take-back ends both.
+    bool awaitsUndoEnd_ = false;
+    bool awaitsMoveEnd_ = false;
     bool hasStopped_ = false;
     /// The last move of the game set up was taken back, for the screen to play it again with StartLastMove. Until
     /// then a tap could play another move in its place and lose it.

@@ -72,7 +72,7 @@ void GameManager::ResetLastMove()
     Log::Debug("The last move is taken back, to be shown again");
     Game::UndoMove();
     awaitsLastMove_ = true;
-    TakeBackOnBoard(*move, false, true);
+    TakeBackOnBoard(*move, false, true, false);
     lastMove = LastOf(Game::MoveHistory);
     HighlightLastMove();
 }
@@ -147,11 +147,12 @@ void GameManager::MoveRook(const Move& move, bool isTakeBack, bool anim)
         return;
     }
     rook->SetSquare(to);
-    ExpectArrival(isTakeBack);
+    // The rook ends its way as a move of its own, take-back or not: its arrival sounds.
+    ExpectArrival(false);
     board->MovePiece(rook, from, to);
 }
 
-void GameManager::TakeBackOnBoard(const Move& move, bool animatesMover, bool fadesIn)
+void GameManager::TakeBackOnBoard(const Move& move, bool animatesMover, bool fadesIn, bool slidesRook)
 {
     UISquare* origin = board->GetSquare(*move.From);
     UISquare* destination = board->GetSquare(*move.To);
@@ -171,7 +172,7 @@ void GameManager::TakeBackOnBoard(const Move& move, bool animatesMover, bool fad
         }
     }
     if (IsCastling(move.Name))
-        MoveRook(move, true, animatesMover);
+        MoveRook(move, true, slidesRook);
     else if (IsPromotion(move.Name) && origin->piece())
         origin->piece()->UnPromote();
 }
@@ -187,7 +188,7 @@ void GameManager::UndoMove()
     Log::Debug("A move is taken back");
     SettleBoard();
     Game::UndoMove();
-    TakeBackOnBoard(*move, true, true);
+    TakeBackOnBoard(*move, true, true, true);
     lastMove = LastOf(Game::MoveHistory);
     HighlightLastMove();
 }
@@ -226,11 +227,11 @@ void GameManager::SaveCurrentStateBoard()
 
 void GameManager::LoadCurrentStateBoard()
 {
-    if (!IsGameFree())
+    // Once per browsing: a second return would count the game's moves from nothing and step them back.
+    if (isPlaying || !IsGameFree())
         return;
     Log::Debug("-- STOP ANALYZE/HISTORY --");
     CatchUp();
-    isPlaying = true;
     HideCells();
     const int last = Game::MoveHistory.Count() - 1;
     if (indexMoveCurrentFen < last) {
@@ -246,7 +247,9 @@ void GameManager::LoadCurrentStateBoard()
         ShowMovementCells(*move);
         ManageGameStatus(move);
     }
-    isAnimatingPiece = false;
+    // Only now: the steps back to the game end animations of browsed positions, which must not be judged.
+    isPlaying = true;
+    isAnimatingPiece = pendingArrivals_ > 0;
 }
 
 void GameManager::BasicUndoMove()
@@ -260,7 +263,8 @@ void GameManager::BasicUndoMove()
     SettleBoard();
     Game::UndoMove();
     isAnimatingPiece = true;
-    TakeBackOnBoard(*move, false, false);
+    // The king is set down at once; its rook slides, so that the castling undone can be seen.
+    TakeBackOnBoard(*move, false, false, true);
     lastMove = LastOf(Game::MoveHistory);
 }
 
@@ -284,7 +288,7 @@ void GameManager::BasicRedoMove()
         destination->AddPiece(view);
         view->Place(destination);
     }
-    ManageMove(*move, false);
+    ManageMove(*move, true);
     lastMove = LastOf(Game::MoveHistory);
 }
 
@@ -297,6 +301,7 @@ void GameManager::ExpectArrival(bool isTakeBack)
 {
     isAnimatingPiece = true;
     ++pendingArrivals_;
+    (isTakeBack ? awaitsUndoEnd_ : awaitsMoveEnd_) = true;
     board->BoardDidMovePiece.Add([self = QPointer(this), isTakeBack](UIPiece* piece) {
         if (self)
             isTakeBack ? self->Handle_BoardDidUndoMovePiece(piece) : self->Handle_BoardDidMovePiece(piece);
@@ -318,8 +323,33 @@ void GameManager::EndAnimation(UIPiece* piece, bool isTakeBack)
     // A castling moves two views; the move has ended once both have arrived.
     if (pendingArrivals_ > 0 && --pendingArrivals_ > 0)
         return;
-    if (gameMatch && piece->Color() != gameMatch->currentColor && canMovePieces && isPlaying)
+    bool endsTakeBack = std::exchange(awaitsUndoEnd_, false);
+    bool endsMove = std::exchange(awaitsMoveEnd_, false);
+    if (!endsTakeBack && !endsMove)
+        (isTakeBack ? endsTakeBack : endsMove) = true;
+    if (gameMatch && piece->Color() != gameMatch->currentColor && canMovePieces && isPlaying && ShowsLastMove())
         ManageCheckForFinish();
-    (isTakeBack ? DidFinishAnimUndoPiece : DidFinishAnimPiece).Raise();
+    if (endsTakeBack)
+        DidFinishAnimUndoPiece.Raise();
+    if (endsMove)
+        DidFinishAnimPiece.Raise();
     isAnimatingPiece = false;
+}
+
+bool GameManager::ShowsLastMove() const
+{
+    // A move that the engine made meanwhile is not yet shown, nor committed: it ends the game at its own arrival.
+    return IsGameFree() && unhandledChanges_ == 0 &&
+           Move::MovesMatch(lastMove ? &*lastMove : nullptr, Game::MoveHistory.Last());
+}
+
+void GameManager::ManageCheckForFinishAtRest()
+{
+    // The end of the last move's animation may have come while the player browsed, when nothing judges. While a
+    // view still travels, its arrival judges.
+    if (!gameMatch || pendingArrivals_ > 0 || !ShowsLastMove())
+        return;
+    const Move* last = Game::MoveHistory.Last();
+    if (last && last->Piece->Colour() != gameMatch->currentColor && canMovePieces)
+        ManageCheckForFinish();
 }

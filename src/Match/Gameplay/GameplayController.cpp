@@ -417,6 +417,7 @@ void GameplayController::HandleUserStopAnalyzing()
     ManageFinishedGame();
     ShowFirstTurn();
     ManageInfoForLastMove();
+    gameManager->ManageCheckForFinishAtRest();
 }
 
 void GameplayController::HandleUserStartHistory()
@@ -439,4 +440,5 @@ void GameplayController::HandleUserStopHistory()
     // A finished game keeps its turn lines hidden.
     turnsPanel->SetActive(!Match().IsCompleted());
     ManageInfoForLastMove();
+    gameManager->ManageCheckForFinishAtRest();
 }

@@ -16,7 +16,7 @@ void LocalGameManager::NewGame()
     Game::New();
     TakeSides(true);
     gameMatch = GameMatch::Offline(Localized("default_guest"));
-    PlayerInfoController::Controller->SetLocalMatch(gameMatch);
+    PlayerInfoController::Controller->SetLocalMatch(StoredCopy(gameMatch));
 }
 
 void LocalGameManager::HandlePlayerDidFinishMove(const Move& /*move*/)

@@ -78,7 +78,7 @@ void LocalGameplayController::Handle_GameDidFinishMove(const Move& move, const G
 {
     gameMatch->SetCurrentMove(move, false, gameMatch->ResultFrom(gameManager->GameResult()));
     gameMatch->SaveGame();
-    PlayerInfoController::Controller->SetLocalMatch(gameMatch);
+    PlayerInfoController::Controller->SetLocalMatch(GameManager::StoredCopy(gameMatch));
 }
 
 void LocalGameplayController::Handle_GameDidFinish(GameManager::Result result)

@@ -35,7 +35,8 @@ void InGameMenu::Hide()
 
 void InGameMenu::SelectResignButton()
 {
-    if (resignAction_)
+    // Once per showing: the button takes taps until the card has slid away.
+    if (resignAction_ && isVisible_)
         Run(*resignAction_);
 }
 

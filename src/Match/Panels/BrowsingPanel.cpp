@@ -37,7 +37,8 @@ void HistoryPanel::ManageHistoryButtonsState()
 
 void HistoryPanel::SelectHistory()
 {
-    if (!GameManager::IsGameFree())
+    // Each button answers once: a second tap may come while the controls still slide.
+    if (isHistory || !GameManager::IsGameFree())
         return;
     ShowMode();
     StartHistory();
@@ -46,6 +47,8 @@ void HistoryPanel::SelectHistory()
 
 void HistoryPanel::SelectBack()
 {
+    if (!isHistory)
+        return;
     HideMode();
     StopHistory();
     UserStopHistory.Raise();
@@ -53,8 +56,7 @@ void HistoryPanel::SelectBack()
 
 void HistoryPanel::CancelHistory()
 {
-    if (isHistory)
-        SelectBack();
+    SelectBack();
 }
 
 void HistoryPanel::UndoHistoryMove()
@@ -103,7 +105,7 @@ void AnalyzePanel::OnEnable()
 
 void AnalyzePanel::SelectAnalyze()
 {
-    if (!GameManager::IsGameFree())
+    if (isAnalyzing || !GameManager::IsGameFree())
         return;
     ShowMode();
     StartAnalyzing();
@@ -112,6 +114,8 @@ void AnalyzePanel::SelectAnalyze()
 
 void AnalyzePanel::SelectAnalyzing()
 {
+    if (!isAnalyzing)
+        return;
     HideMode();
     StopAnalyzing();
     UserStopAnalyzing.Raise();
@@ -119,8 +123,7 @@ void AnalyzePanel::SelectAnalyzing()
 
 void AnalyzePanel::CancelAnalyzing()
 {
-    if (isAnalyzing)
-        SelectAnalyzing();
+    SelectAnalyzing();
 }
 
 void AnalyzePanel::UndoAnalyzeMove()

@@ -1,5 +1,7 @@
 #include "Puzzles/Levels/LevelsOnlineController.h"
 
+#include "ChessCore/Board.h"
+#include "ChessCore/Fen.h"
 #include "Foundation/Log.h"
 #include "Platform/Cloud/Cloud.h"
 #include "Puzzles/Levels/LevelFile.h"
@@ -30,6 +32,57 @@ std::optional<Dictionary> AsList(const Dictionary& node)
     return list;
 }
 
+/// What makes a position: where each piece stands, whose move it is, who may still castle and where a pawn may be
+/// taken en passant. Not the counters, nor a castling letter whose king or rook has left its square: the editor
+/// writes its own.
+struct PositionKey {
+    std::vector<std::string> pieces;
+    PlayerColourNames sideToMove = PlayerColourNames::White;
+    std::string castling;
+    std::string enPassant;
+
+    bool operator==(const PositionKey&) const = default;
+};
+
+bool Stands(const FenPosition& position, PieceNames name, PlayerColourNames colour, const char* square)
+{
+    return std::ranges::any_of(position.pieces, [&](const FenPosition::Placement& piece) {
+        return piece.name == name && piece.colour == colour && piece.square->Name() == square;
+    });
+}
+
+std::optional<PositionKey> KeyOf(const QString& fen)
+{
+    FenPosition position;
+    try {
+        position = Fen::Parse(fen.toStdString());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    PositionKey key;
+    key.sideToMove = position.sideToMove;
+    for (const FenPosition::Placement& piece : position.pieces)
+        key.pieces.push_back(piece.square->Name() + static_cast<char>('0' + static_cast<int>(piece.colour)) +
+                             static_cast<char>('A' + static_cast<int>(piece.name)));
+    std::ranges::sort(key.pieces);
+    using enum PlayerColourNames;
+    const struct {
+        char letter;
+        PlayerColourNames colour;
+        const char* king;
+        const char* rook;
+    } rights[] = {
+        {'K', White, "e1", "h1"}, {'Q', White, "e1", "a1"}, {'k', Black, "e8", "h8"}, {'q', Black, "e8", "a8"}};
+    for (const auto& right : rights)
+        if (position.castling.find(right.letter) != std::string::npos &&
+            Stands(position, PieceNames::King, right.colour, right.king) &&
+            Stands(position, PieceNames::Rook, right.colour, right.rook))
+            key.castling += right.letter;
+    if (position.enPassantPawn)
+        key.enPassant = position.enPassantPawn->Name();
+    return key;
+}
+
 } // namespace
 
 void LevelsOnlineController::OnFirstStart()
@@ -55,8 +108,11 @@ void LevelsOnlineController::GetOnlineLevel(int levelId, LevelFound callback)
 
 bool LevelsOnlineController::IsDuplicatedLevel(const LevelOnline& level) const
 {
-    return std::ranges::any_of(levelsOnline,
-                               [&](const LevelOnline& shipped) { return shipped.FENString == level.FENString; });
+    // The same position written otherwise is the same level; text that is no position can only match as text.
+    const std::optional<PositionKey> key = KeyOf(level.FENString);
+    return std::ranges::any_of(levelsOnline, [&](const LevelOnline& shipped) {
+        return shipped.FENString == level.FENString || (key && KeyOf(shipped.FENString) == key);
+    });
 }
 
 void LevelsOnlineController::UploadOnlineLevel(LevelOnline level, std::function<void(bool success)> callback)

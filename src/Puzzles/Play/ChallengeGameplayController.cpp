@@ -33,7 +33,7 @@ void ChallengeGameplayController::InitialSetup()
     levelBottomPanel->RemoveHint();
     PuzzlePlayController::InitialSetup();
     if (HasEnded())
-        Menu().Manage();
+        Menu().Manage(CanRetry());
 }
 
 std::optional<int> ChallengeGameplayController::BestMoves() const
@@ -66,14 +66,14 @@ void ChallengeGameplayController::CountResult(GameMatch& /*match*/, bool isSolve
 
 void ChallengeGameplayController::ShowEndButtons(bool isSolved)
 {
-    Menu().Manage();
+    Menu().Manage(CanRetry());
     Bar().ShowEndGame(false);
     shareButton->setVisible(isSolved);
 }
 
 void ChallengeGameplayController::ShowResult(GameManager::Result result, bool isStalemate)
 {
-    Menu().Manage();
+    Menu().Manage(CanRetry());
     Bar().ShowEndGame(false);
     resultPanel->ShowChallengeEnd(result, isStalemate, ResultColors());
     if (result == GameManager::Result::Win || isStalemate) {
@@ -96,9 +96,15 @@ void ChallengeGameplayController::SelectRetry()
     SceneController::Controller->ReplaceScene(SceneType::LoadingLevel, Scenes::Of(this));
 }
 
+bool ChallengeGameplayController::CanRetry() const
+{
+    // An unfinished game uses its attempt as it is given up: on the last one, no fresh game could follow.
+    return ChallengeManager::GetChallengeAttempts(challengeType) - (Match().complete ? 0 : 1) > 0;
+}
+
 void ChallengeGameplayController::HandleUserDidReset()
 {
-    if (ChallengeManager::GetChallengeAttempts(challengeType) <= 0)
+    if (!CanRetry())
         return;
     if (!Match().complete)
         ChallengeManager::RemoveChallengeAttempt(challengeType);

@@ -33,9 +33,11 @@ protected:
     void CountResult(GameMatch& match, bool isSolved) override;
     void ShowEndButtons(bool isSolved) override;
     void ShowResult(GameManager::Result result, bool isStalemate) override;
-    void ManageMenu() override { Menu().Manage(); }
+    void ManageMenu() override { Menu().Manage(CanRetry()); }
 
 private:
+    /// Retry would start a fresh game: one with an attempt of its own.
+    bool CanRetry() const;
     ChallengeGameManager& Manager() const { return static_cast<ChallengeGameManager&>(*gameManager); }
     ChallengeMenuPanel& Menu() const { return static_cast<ChallengeMenuPanel&>(*menuPanel); }
     ChallengeBottomPanel& Bar() const { return static_cast<ChallengeBottomPanel&>(*levelBottomPanel); }

@@ -53,8 +53,8 @@ void ChallengeBottomPanel::ShowEndGame(bool showShare)
     ManageRetry();
 }
 
-void ChallengeMenuPanel::Manage()
+void ChallengeMenuPanel::Manage(bool canRetry)
 {
-    SetResignButton(MenuAction::Reset, ChallengeManager::GetChallengeAttempts(challengeType) > 0);
+    SetResignButton(MenuAction::Reset, canRetry);
     retryBtnText->SetTitleAndSubtitle(Localized("gameplay_retry"), AttemptsText(challengeType));
 }

@@ -40,7 +40,8 @@ public:
 
     ChallengeTimeType challengeType = ChallengeTimeType::Daily;
 
-    void Manage();
+    /// canRetry: a fresh game can follow, once this one has used its attempt.
+    void Manage(bool canRetry);
 
 private:
     SCENE_REF(ButtonTextSubtitle, retryBtnText);
