@@ -6,11 +6,14 @@
 #include "Shell/Art/RankImageManager.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
 constexpr Seconds kRemoveOnlineDelay = 250ms;
 constexpr Seconds kLeaveDelay = 400ms;
+constexpr double kIdleTabStrength = 0.5;
+constexpr double kLeastForIcons = 3;
 
 PlayerInfoController& Profile()
 {
@@ -98,7 +101,11 @@ void MainMenuController::SetupColors()
     bkgFakeImage->SetColor(theme_.squareLightColor);
     for (ScrollMenuPanel* panel : menuPanels)
         panel->SetupColors(theme_);
-    bottomBar->SetupColors(theme_.textColor, theme_.squareLightColor, Qt::red);
+    // A bar of the page's own family rather than a band of the text colour: the selected tab in the accent, the
+    // others quieter, but plain enough to see at 3:1.
+    const QColor bar = SurfaceOn(theme_.squareLightColor, theme_.textColor);
+    bottomBar->SetupColors(bar, StrengthenedOn(bar, theme_.playerColor), Qt::red,
+                           QuietText(bar, theme_.textColor, kIdleTabStrength, kLeastForIcons));
     separatorBar->SetColor(theme_.squareDarkColor);
     loadingPanel->Setup(theme_.playerColor, theme_.textColor);
     onlineBoxPanel->Setup(theme_.squareLightColor, theme_.enemyColor, theme_.playerColor, theme_.textColor);

@@ -65,3 +65,50 @@ QColor ReadableOn(const QColor& background, const QColor& ink)
     const QColor strengthened = StrengthenedOn(background, ink);
     return IsLeftAlone(background, strengthened) ? strengthened : DarkenedFor(background, background);
 }
+
+QColor Mixed(const QColor& from, const QColor& to, double amount)
+{
+    // In whole bytes, as the screen shows it.
+    const auto mix = [amount](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * amount)); };
+    return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())};
+}
+
+QColor SurfaceOn(const QColor& background, const QColor& text)
+{
+    constexpr double kStep = 0.08;
+    const QColor stepped = Mixed(background, text, kStep);
+    if (ContrastRatio(stepped, text) >= kComfortable)
+        return stepped;
+    // Away from the text: darker under light text, lighter under dark.
+    const QColor away = Luminance(text) > Luminance(background) ? QColor(Qt::black) : QColor(Qt::white);
+    constexpr int kSteps = 100;
+    for (int step = 1; step <= kSteps; ++step) {
+        const QColor surface = Mixed(background, away, static_cast<double>(step) / kSteps);
+        if (ContrastRatio(surface, text) >= kComfortable + 0.1)
+            return surface;
+    }
+    return away;
+}
+
+QColor QuietText(const QColor& ground, const QColor& text, double strength, double least)
+{
+    const QColor opaqueGround = Mixed(ground, ground, 0);
+    const QColor quiet = Mixed(opaqueGround, text, strength);
+    if (ContrastRatio(opaqueGround, quiet) >= least || ContrastRatio(opaqueGround, text) < least)
+        return ContrastRatio(opaqueGround, quiet) >= least ? quiet : text;
+    // The faintest that still reads: bisect between the asked strength and the full text.
+    double faint = strength;
+    double full = 1;
+    constexpr int kHalvings = 16;
+    for (int i = 0; i < kHalvings; ++i) {
+        const double middle = (faint + full) / 2;
+        (ContrastRatio(opaqueGround, Mixed(opaqueGround, text, middle)) >= least ? full : faint) = middle;
+    }
+    return Mixed(opaqueGround, text, full);
+}
+
+QColor TonalFill(const QColor& ground, const QColor& accent)
+{
+    constexpr double kTint = 0.2;
+    return Mixed(ground, accent, kTint);
+}

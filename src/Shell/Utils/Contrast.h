@@ -13,3 +13,16 @@ QColor StrengthenedOn(const QColor& background, const QColor& ink);
 
 /// For a label on a fill: the same, but where not even white would read, a deep shade of the fill.
 QColor ReadableOn(const QColor& background, const QColor& ink);
+
+/// `from` moved toward `to` by `amount`, from 0 (itself) to 1 (all `to`); opaque.
+QColor Mixed(const QColor& from, const QColor& to, double amount);
+
+/// A card, row or bar on a screen's background: a step toward the text, or, where the text is weak on the
+/// background, far enough the other way that text reads on it at 4.5:1.
+QColor SurfaceOn(const QColor& background, const QColor& text);
+
+/// A quieter text: `text` at `strength` over `ground`, but never fainter than `least` against it.
+QColor QuietText(const QColor& ground, const QColor& text, double strength, double least = 4.5);
+
+/// A tonal button's fill: a tint of the accent on the ground it stands on.
+QColor TonalFill(const QColor& ground, const QColor& accent);
