@@ -15,10 +15,11 @@ TEST(Palette, TextReadsOnEverySurfaceAndAQuieterTextNeverFadesBelowTheLeast)
     for (int index = 0; index < Theme::kCount; ++index) {
         SCOPED_TRACE("theme " + std::to_string(index));
         const Theme theme(index);
-        const QColor surface = SurfaceOn(theme.squareLightColor, theme.textColor);
+        const QColor ground = GroundFor(theme.squareLightColor, theme.textColor);
+        EXPECT_GE(ContrastRatio(ground, theme.textColor), kText);
+        const QColor surface = SurfaceOn(ground, theme.textColor);
         EXPECT_GE(ContrastRatio(surface, theme.textColor), kText);
-        EXPECT_NE(surface, theme.squareLightColor) << "a card shows against the page";
-        EXPECT_GE(ContrastRatio(surface, theme.squareLightColor), 1.04) << "a card shows against the page";
+        EXPECT_GE(ContrastRatio(surface, ground), 1.04) << "a card shows against the page";
         for (const double strength : {0.35, 0.5, 0.75}) {
             const QColor quiet = QuietText(surface, theme.textColor, strength);
             EXPECT_GE(ContrastRatio(surface, quiet), kText) << strength;
@@ -27,14 +28,18 @@ TEST(Palette, TextReadsOnEverySurfaceAndAQuieterTextNeverFadesBelowTheLeast)
     }
 }
 
-TEST(Palette, WhereTheTextIsWeakOnTheBackgroundItsSurfaceMovesAwayFromIt)
+TEST(Palette, TheGroundIsTheBackgroundUnlessTheTextIsWeakOnItAndThenMovesAwayFromTheText)
 {
-    for (const int index : {5, 6}) {
+    for (int index = 0; index < Theme::kCount; ++index) {
         const Theme theme(index);
+        const QColor ground = GroundFor(theme.squareLightColor, theme.textColor);
+        if (index != 5 && index != 6) {
+            EXPECT_EQ(ground, theme.squareLightColor) << "theme " << index;
+            continue;
+        }
         ASSERT_LT(ContrastRatio(theme.squareLightColor, theme.textColor), kText) << "the case this is for";
-        const QColor surface = SurfaceOn(theme.squareLightColor, theme.textColor);
-        EXPECT_GE(ContrastRatio(surface, theme.textColor), kText) << "theme " << index;
-        EXPECT_LT(surface.lightness(), theme.squareLightColor.lightness()) << "darker under white text";
+        EXPECT_LT(ground.lightness(), theme.squareLightColor.lightness()) << "darker under white text";
+        EXPECT_LT(SurfaceOn(ground, theme.textColor).lightness(), ground.lightness()) << "and its cards darker still";
     }
 }
 
@@ -43,7 +48,7 @@ TEST(Palette, TheTabBarsIconsAndTheQuieterButtonsReadInEveryTheme)
     for (int index = 0; index < Theme::kCount; ++index) {
         SCOPED_TRACE("theme " + std::to_string(index));
         const Theme theme(index);
-        const QColor bar = SurfaceOn(theme.squareLightColor, theme.textColor);
+        const QColor bar = SurfaceOn(GroundFor(theme.squareLightColor, theme.textColor), theme.textColor);
         const QColor selected = StrengthenedOn(bar, theme.playerColor);
         const QColor idle = QuietText(bar, theme.textColor, 0.5, kBoldOrIcon);
         EXPECT_GE(ContrastRatio(bar, selected), kBoldOrIcon);

@@ -98,12 +98,14 @@ void MainMenuController::OpenOn(int page)
 void MainMenuController::SetupColors()
 {
     theme_ = Profile().GetTheme();
-    bkgFakeImage->SetColor(theme_.squareLightColor);
+    // Where the text colour is weak on the background, the menu's text stands on a ground derived from it.
+    const QColor ground = GroundFor(theme_.squareLightColor, theme_.textColor);
+    bkgFakeImage->SetColor(ground);
     for (ScrollMenuPanel* panel : menuPanels)
         panel->SetupColors(theme_);
     // A bar of the page's own family rather than a band of the text colour: the selected tab in the accent, the
     // others quieter, but plain enough to see at 3:1.
-    const QColor bar = SurfaceOn(theme_.squareLightColor, theme_.textColor);
+    const QColor bar = SurfaceOn(ground, theme_.textColor);
     bottomBar->SetupColors(bar, StrengthenedOn(bar, theme_.playerColor), Qt::red,
                            QuietText(bar, theme_.textColor, kIdleTabStrength, kLeastForIcons));
     separatorBar->SetColor(theme_.squareDarkColor);

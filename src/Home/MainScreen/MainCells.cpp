@@ -15,7 +15,7 @@ constexpr double kSecondLine = 0.75;
 QColor PaintFrame(Picture& bkgImage, Picture& borderImage, const QColor& bkgColor, const QColor& borderColor,
                   const QColor& textColor)
 {
-    const QColor surface = SurfaceOn(bkgColor, textColor);
+    const QColor surface = SurfaceOn(GroundFor(bkgColor, textColor), textColor);
     bkgImage.SetColor(surface);
     bkgImage.SetOutlineColor(Qt::transparent);
     borderImage.SetColor(borderColor);

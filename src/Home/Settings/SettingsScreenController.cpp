@@ -47,7 +47,7 @@ void SettingsScreenController::Handle_DidChangeSettings()
 void SettingsScreenController::SetupColors(const Theme& theme)
 {
     // The rows stand on filled surfaces of the page's family, without strokes, their labels in the role colours.
-    _bkgColor = SurfaceOn(theme.squareLightColor, theme.textColor);
+    _bkgColor = SurfaceOn(GroundFor(theme.squareLightColor, theme.textColor), theme.textColor);
     _onColor = theme.playerColor;
     _offColor = theme.enemyColor;
     for (Picture* separator : separators)

@@ -45,10 +45,11 @@ void AlertCanvas::SetupColors(const Theme& theme)
     bkgClearColor = theme.textColor;
     dangerColor = theme.playerColor;
     brightColor = theme.playerColor;
-    bkgMainColor = theme.squareLightColor;
-    alertBox->SetColor(theme.squareLightColor);
+    // Where the text colour is weak on the background, the card takes a ground derived from it.
+    bkgMainColor = GroundFor(theme.squareLightColor, theme.textColor);
+    alertBox->SetColor(bkgMainColor);
     // Some themes' accents are too pale to be lettering on their own background.
-    titleLabel->SetColor(StrengthenedOn(theme.squareLightColor, theme.playerColor));
+    titleLabel->SetColor(StrengthenedOn(bkgMainColor, theme.playerColor));
     messageLabel->SetColor(theme.textColor);
 }
 

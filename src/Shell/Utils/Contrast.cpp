@@ -73,21 +73,36 @@ QColor Mixed(const QColor& from, const QColor& to, double amount)
     return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())};
 }
 
-QColor SurfaceOn(const QColor& background, const QColor& text)
+namespace {
+
+/// `background` moved away from the text (darker under light text, lighter under dark) until text reads on it at
+/// 4.5:1 with a little to spare, and it stands at least `apart` from where it started.
+QColor AwayFrom(const QColor& background, const QColor& text, double apart)
 {
-    constexpr double kStep = 0.08;
-    const QColor stepped = Mixed(background, text, kStep);
-    if (ContrastRatio(stepped, text) >= kComfortable)
-        return stepped;
-    // Away from the text: darker under light text, lighter under dark.
+    constexpr double kSpare = 0.1;
     const QColor away = Luminance(text) > Luminance(background) ? QColor(Qt::black) : QColor(Qt::white);
     constexpr int kSteps = 100;
     for (int step = 1; step <= kSteps; ++step) {
         const QColor surface = Mixed(background, away, static_cast<double>(step) / kSteps);
-        if (ContrastRatio(surface, text) >= kComfortable + 0.1)
+        if (ContrastRatio(surface, text) >= kComfortable + kSpare && ContrastRatio(surface, background) >= apart)
             return surface;
     }
     return away;
+}
+
+} // namespace
+
+QColor GroundFor(const QColor& background, const QColor& text)
+{
+    return ContrastRatio(background, text) >= kComfortable ? background : AwayFrom(background, text, 1);
+}
+
+QColor SurfaceOn(const QColor& background, const QColor& text)
+{
+    constexpr double kStep = 0.08;
+    constexpr double kApart = 1.12;
+    const QColor stepped = Mixed(background, text, kStep);
+    return ContrastRatio(stepped, text) >= kComfortable ? stepped : AwayFrom(background, text, kApart);
 }
 
 QColor QuietText(const QColor& ground, const QColor& text, double strength, double least)

@@ -17,7 +17,11 @@ QColor ReadableOn(const QColor& background, const QColor& ink);
 /// `from` moved toward `to` by `amount`, from 0 (itself) to 1 (all `to`); opaque.
 QColor Mixed(const QColor& from, const QColor& to, double amount);
 
-/// A card, row or bar on a screen's background: a step toward the text, or, where the text is weak on the
+/// What text stands on where a screen would show its background: the background itself, or where the text is weak
+/// on it, a surface derived from it on which the text reads at 4.5:1.
+QColor GroundFor(const QColor& background, const QColor& text);
+
+/// A card, row or bar on a screen's ground (GroundFor): a step toward the text, or, where the text is weak on the
 /// background, far enough the other way that text reads on it at 4.5:1.
 QColor SurfaceOn(const QColor& background, const QColor& text);
 
