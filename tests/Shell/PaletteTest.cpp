@@ -60,6 +60,8 @@ TEST(Palette, TheTabBarsIconsAndTheQuieterButtonsReadInEveryTheme)
             EXPECT_GE(ContrastRatio(tonal, ReadableOn(tonal, accent)), kBoldOrIcon) << "a tonal button's label";
             EXPECT_GE(ContrastRatio(theme.squareLightColor, ReadableOn(theme.squareLightColor, accent)), kBoldOrIcon)
                 << "a text button's label";
+            EXPECT_GE(ContrastRatio(theme.squareLightColor, TextOn(theme.squareLightColor, accent)), kText)
+                << "a small title in the accent";
         }
     }
 }

@@ -60,6 +60,24 @@ QColor StrengthenedOn(const QColor& background, const QColor& ink)
                                                             : DarkenedFor(background, ink);
 }
 
+QColor TextOn(const QColor& background, const QColor& ink)
+{
+    if (ContrastRatio(background, ink) >= kComfortable)
+        return ink;
+    QColor shown = ink;
+    if (Luminance(ink) > Luminance(background)) {
+        while (shown.lightness() < 255 && ContrastRatio(background, shown) < kComfortable)
+            shown.setHsl(shown.hslHue(), shown.hslSaturation(), std::min(255, shown.lightness() + 2));
+        shown = shown.toRgb();
+    } else {
+        shown = DarkenedFor(background, shown);
+    }
+    if (ContrastRatio(background, shown) >= kComfortable)
+        return shown;
+    return ContrastRatio(background, Qt::white) > ContrastRatio(background, Qt::black) ? QColor(Qt::white)
+                                                                                       : QColor(Qt::black);
+}
+
 QColor ReadableOn(const QColor& background, const QColor& ink)
 {
     const QColor strengthened = StrengthenedOn(background, ink);

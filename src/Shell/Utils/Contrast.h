@@ -11,6 +11,10 @@ double ContrastRatio(const QColor& first, const QColor& second);
 /// For an accent on a screen or card: `ink` made darker if it is the darker of the two, and else lighter.
 QColor StrengthenedOn(const QColor& background, const QColor& ink);
 
+/// For small text in an accent: `ink` made darker or lighter, whichever it already is, until it reads at 4.5:1; or,
+/// where it cannot, black or white.
+QColor TextOn(const QColor& background, const QColor& ink);
+
 /// For a label on a fill: the same, but where not even white would read, a deep shade of the fill.
 QColor ReadableOn(const QColor& background, const QColor& ink);
 
