@@ -35,10 +35,7 @@ void MenuTab::Select(bool select)
 
 void MenuTab::PaintIcon()
 {
-    if (isSelected)
-        icon->SetColor(selectedColor_);
-    else
-        icon->SetColor(idleColor_.isValid() ? idleColor_ : WithAlpha(selectedColor_, 0.35));
+    icon->SetColor(isSelected ? selectedColor_ : idleColor_);
 }
 
 void MenuTab::SetupColors(const QColor& selectedColor, const QColor& badgeColor, const QColor& badgeCircleColor,
