@@ -37,7 +37,7 @@ set(icon_theme ${PROJECT_BINARY_DIR}/icons/hicolor)
 list(TRANSFORM icon_sizes REPLACE "(.+)" "${icon_theme}/\\1x\\1/apps/krevelon.png" OUTPUT_VARIABLE icons)
 add_custom_command(OUTPUT ${icons}
     COMMAND krevelon-icon ${icon_theme} ${icon_sizes}
-    DEPENDS krevelon-icon ${PROJECT_SOURCE_DIR}/assets/art/app/icon.svg
+    DEPENDS krevelon-icon ${PROJECT_SOURCE_DIR}/assets/art/app/icon.svg ${PROJECT_SOURCE_DIR}/assets/art/app/icon-small.svg
     COMMENT "Drawing the icons")
 add_custom_target(icons ALL DEPENDS ${icons})
 install(DIRECTORY ${icon_theme} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -37,15 +37,17 @@ CloudOptions CloudOn(const QString& server)
     return cloud;
 }
 
-/// Drawn for each size that a desktop asks for, since a stretched one is blurred.
+/// Drawn for each size that a desktop asks for, since a stretched one is blurred; the smallest from a plainer
+/// drawing, whose fine rays would be noise there.
 QIcon AppIcon()
 {
-    const QString name = "app/icon";
-    if (!Art::SizeOf(name))
-        Defect::Report(QString("Missing picture \"%1\"").arg(name));
     QIcon icon;
-    for (const int pixels : {16, 24, 32, 48, 64, 128, 256})
+    for (const int pixels : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString name = Art::AppIcon(pixels);
+        if (!Art::SizeOf(name))
+            Defect::Report(QString("Missing picture \"%1\"").arg(name));
         icon.addPixmap(QPixmap::fromImage(Art::Render(name, {pixels, pixels}, std::nullopt)));
+    }
     return icon;
 }
 

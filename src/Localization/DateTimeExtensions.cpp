@@ -36,10 +36,15 @@ QString GetDailyDateString(QDate dt, const QLocale& culture)
     return culture.toString(dt, QLocale::LongFormat);
 }
 
+QString GetShortDateString(QDate dt, const QLocale& culture)
+{
+    return culture.toString(dt, u"d MMM yyyy");
+}
+
 QString GetWeeklyDateString(QDate dt, const QLocale& culture)
 {
-    const auto text = [&](QDate day) { return culture.toString(day, u"d MMM yyyy"); };
-    return Format("{0} - {1}", text(EndOfWeek(dt).addDays(-7)), text(EndOfWeek(dt).addDays(-1)));
+    return Format("{0} - {1}", GetShortDateString(EndOfWeek(dt).addDays(-7), culture),
+                  GetShortDateString(EndOfWeek(dt).addDays(-1), culture));
 }
 
 } // namespace DateTimeExtensions

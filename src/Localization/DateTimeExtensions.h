@@ -19,6 +19,8 @@ int GetWeekOfYear(QDate time);
 int GetDayOfYear(QDate time);
 
 QString GetDailyDateString(QDate dt, const QLocale& culture = CurrentCulture());
+/// One day as each end of a week is written, for a daily card that stands beside a weekly one.
+QString GetShortDateString(QDate dt, const QLocale& culture = CurrentCulture());
 /// From the week's Monday to its Sunday.
 QString GetWeeklyDateString(QDate dt, const QLocale& culture = CurrentCulture());
 

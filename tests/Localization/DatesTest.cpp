@@ -73,6 +73,7 @@ TEST(Dates, TextsFollowTheCultureAndFallBackToEnglish)
     EXPECT_EQ(GetWeeklyDateString(sunday), "28 Dec 2020 - 3 Jan 2021");
     EXPECT_EQ(GetDailyDateString(sunday, QLocale::French), "dimanche 3 janvier 2021");
     EXPECT_EQ(GetWeeklyDateString(sunday, QLocale::Italian), "28 dic 2020 - 3 gen 2021");
+    EXPECT_EQ(GetShortDateString(sunday, QLocale::Italian), "3 gen 2021") << "as a week's end is written";
 }
 
 } // namespace

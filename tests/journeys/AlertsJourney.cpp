@@ -175,7 +175,8 @@ TEST_P(AlertLooks, ACardOverADimmedScreenWithTheMainButtonInThePlayersColour)
 {
     QImage screen = Open("A", "alert/okButton");
     EXPECT_EQ(At(screen, "alert/okButton", {0.1, 0.5}), theme.playerColor);
-    EXPECT_EQ(At(screen, "alert/cancelButton", {0.1, 0.5}), theme.textColor);
+    EXPECT_EQ(At(screen, "alert/cancelButton", {0.1, 0.5}), TonalFill(theme.squareLightColor, theme.textColor))
+        << "the other answer, tonal";
     EXPECT_EQ(At(screen, "alert/title", {0.02, 0.02}), theme.squareLightColor) << "the card";
     EXPECT_LT(At(screen, "report", {0.01, 0.5}).lightness(), theme.squareLightColor.lightness()) << "the dimming";
     Close("alert/okButton");
@@ -186,8 +187,8 @@ TEST_P(AlertLooks, ACardOverADimmedScreenWithTheMainButtonInThePlayersColour)
     Close("alert/okSingleButton");
 
     screen = Open("C", "alert/cancelButton");
-    EXPECT_EQ(At(screen, "alert/cancelButton", {0.03, 0.5}), theme.squareLightColor) << "an outlined button";
-    EXPECT_LT(ContrastRatio(At(screen, "alert/cancelButton", {0.5, 0.015}), theme.textColor), 1.5) << "its outline";
+    EXPECT_EQ(At(screen, "alert/cancelButton", {0.03, 0.5}), theme.squareLightColor) << "a text button";
+    EXPECT_EQ(At(screen, "alert/cancelButton", {0.5, 0.015}), theme.squareLightColor) << "with no stroke";
     Close("alert/okButton");
 }
 
@@ -224,15 +225,15 @@ TEST_P(AlertLooks, ThePanelAndTheRatePromptAreThemedToo)
 {
     QImage screen = Open("panel", "alertPanel/okButton");
     EXPECT_EQ(At(screen, "alertPanel/okButton", {0.1, 0.5}), theme.playerColor);
-    EXPECT_EQ(At(screen, "alertPanel/cancelButton", {0.1, 0.5}), theme.enemyColor);
+    EXPECT_EQ(At(screen, "alertPanel/cancelButton", {0.1, 0.5}), TonalFill(theme.squareLightColor, theme.enemyColor));
     Close("alertPanel/okButton");
 
     screen = Open("rate", "ratePrompt/rateNowButton");
     EXPECT_EQ(At(screen, "ratePrompt/rateNowButton", {0.05, 0.5}), theme.playerColor);
-    EXPECT_EQ(At(screen, "ratePrompt/rateLaterButton", {0.05, 0.5}), theme.enemyColor);
-    EXPECT_EQ(At(screen, "ratePrompt/noRateButton", {0.05, 0.5}), theme.squareDarkColor);
-    EXPECT_LT(ContrastRatio(At(screen, "ratePrompt/noRateButton", {0.5, 0.015}), theme.textColor), 1.5)
-        << "its outline";
+    EXPECT_EQ(At(screen, "ratePrompt/rateLaterButton", {0.05, 0.5}),
+              TonalFill(theme.squareDarkColor, theme.enemyColor));
+    EXPECT_EQ(At(screen, "ratePrompt/noRateButton", {0.05, 0.5}), theme.squareDarkColor) << "a text button";
+    EXPECT_EQ(At(screen, "ratePrompt/noRateButton", {0.5, 0.015}), theme.squareDarkColor) << "with no stroke";
     Close("ratePrompt/noRateButton");
 }
 

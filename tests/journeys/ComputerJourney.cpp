@@ -1,6 +1,7 @@
 #include "ChessCore/Fen.h"
 #include "ChessCore/Game.h"
 #include "PlayerInfo/PlayerInfoController.h"
+#include "Shell/Utils/Contrast.h"
 #include "journeys/Driver/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,24 @@ protected:
 
     QString Shot(const QString& name) const { return QString("computer-%1-%2").arg(name).arg(GetParam()); }
 
+    /// How well a step button's title, under its icon, stands out from the bar behind it.
+    double TitleContrast(const QImage& shot, const QString& button)
+    {
+        const double scale = shot.width() / 1080.0;
+        const QRectF rect = device.Rect(button);
+        const QColor ground = shot.pixelColor((rect.topLeft() * scale).toPoint() + QPoint(2, 2));
+        const QRect title = QRectF(QPointF(rect.left(), rect.top() + 0.65 * rect.height()) * scale,
+                                   QSizeF(rect.width(), 0.35 * rect.height()) * scale)
+                                .toRect() &
+                            shot.rect();
+        double strongest = 1;
+        for (int y = title.top(); y <= title.bottom(); ++y) {
+            for (int x = title.left(); x <= title.right(); ++x)
+                strongest = std::max(strongest, ContrastRatio(shot.pixelColor(x, y), ground));
+        }
+        return strongest;
+    }
+
     TestDevice device{{.theme = GetParam()}};
 };
 
@@ -123,7 +142,8 @@ TEST_P(ComputerGame, CancelSubmitWithAnEmojiBrowseAnalyseAndRetry)
     device.WaitUntilBoardAtRest();
     device.Tap("history/undoButton");
     EXPECT_EQ(device.WaitUntilBoardAtRest(), kStart);
-    device.Screenshot(Shot("history"));
+    const QImage history = device.Screenshot(Shot("history"));
+    EXPECT_GE(TitleContrast(history, "history/redoButton"), 4.5) << "the step's title reads on the bar";
     device.Tap("history/stopButton");
     EXPECT_EQ(device.WaitUntilBoardAtRest(), afterReply);
 

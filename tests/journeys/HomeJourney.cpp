@@ -1,5 +1,6 @@
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/Theme.h"
+#include "Shell/Utils/Contrast.h"
 #include "journeys/Driver/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ TEST_P(HomeThemes, WithoutAnAccountTwoPlayersTakeTheEditorsPlaceAndEveryTileSays
     EXPECT_EQ(device.Text("difficultyCell/title"), "Computer strength");
     EXPECT_EQ(device.Text("dailyCell/title"), "Daily challenge");
     EXPECT_EQ(device.Text("weeklyCell/title"), "Weekly challenge");
-    EXPECT_EQ(device.Text("dailyCell/date"), "Wednesday, March 12, 2025");
+    EXPECT_EQ(device.Text("dailyCell/date"), "12 Mar 2025") << "written as the weekly card writes its days";
+    EXPECT_EQ(device.Text("weeklyCell/date"), "10 Mar 2025 - 16 Mar 2025");
     EXPECT_EQ(device.Text("levelsCell/title"), "Level 1");
     EXPECT_TRUE(device.Text("levelsCell/subtitle").startsWith("By "))
         << device.Text("levelsCell/subtitle").toStdString();
@@ -110,6 +112,38 @@ QColor ColourAt(TestDevice& device, const QImage& shot, const QString& name, QPo
         ((rect.topLeft() + QPointF(rect.width() * at.x(), rect.height() * at.y())) * scale).toPoint());
 }
 
+/// The most that any pixel of the control stands out from `ground`: for a thin drawing, what the eye finds.
+double StrongestContrast(TestDevice& device, const QImage& shot, const QString& name, const QColor& ground)
+{
+    const QRectF rect = device.Rect(name);
+    const double scale = shot.width() / device.Rect("MenuScene").width();
+    const QRect pixels = QRectF(rect.topLeft() * scale, rect.size() * scale).toRect() & shot.rect();
+    double strongest = 1;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            strongest = std::max(strongest, ContrastRatio(shot.pixelColor(x, y), ground));
+    }
+    return strongest;
+}
+
+TEST(Home, TheTabBarIsOfThePagesFamilyAndEveryTabsIconStandsOutOnItInBothThemes)
+{
+    for (const int index : {0, 1}) {
+        TestDevice device({.theme = index, .profile = WithAccount()});
+        OpenMenu(device);
+        const QImage shot = device.Screenshot(QString("home-tabs-%1").arg(index));
+        const Theme theme(index);
+        const QColor bar = ColourAt(device, shot, "tabBar", {0.5, 0.95});
+        EXPECT_LT(ContrastRatio(bar, theme.squareLightColor), 1.5) << "not inverted, theme " << index;
+        EXPECT_GE(ContrastRatio(bar, theme.textColor), 4.5) << "theme " << index;
+        for (const char* tab : {"settingsTab", "multiTab", "mainTab", "friendsTab"})
+            EXPECT_GE(StrongestContrast(device, shot, tab, bar), 3) << tab << ", theme " << index;
+        const QColor tile = ColourAt(device, shot, "levelsCell", {0.97, 0.5});
+        EXPECT_GT(ContrastRatio(tile, theme.squareLightColor), 1.04) << "a tile is a filled surface";
+        EXPECT_GE(ContrastRatio(tile, theme.textColor), 4.5) << "and its text reads on it";
+    }
+}
+
 TEST(Home, ATurnOfThemeOnTheSettingsPageRepaintsTheMenuAtOnceAndHomeWithIt)
 {
     TestDevice device({.profile = WithAccount()});
@@ -121,7 +155,8 @@ TEST(Home, ATurnOfThemeOnTheSettingsPageRepaintsTheMenuAtOnceAndHomeWithIt)
     device.Advance(50ms);
     const QImage shot = device.Screenshot("home-settings-theme1");
     const Theme next(1);
-    EXPECT_EQ(ColourAt(device, shot, "tabBar", {0.5, 0.9}), next.textColor) << "the bar";
+    EXPECT_EQ(ColourAt(device, shot, "tabBar", {0.5, 0.9}), SurfaceOn(next.squareLightColor, next.textColor))
+        << "the bar";
     EXPECT_EQ(ColourAt(device, shot, "settingsPage", {0.02, 0.5}), next.squareLightColor) << "the page's background";
     device.Tap("mainTab");
     device.Advance(600ms);
@@ -137,10 +172,14 @@ TEST(Home, TheStrengthChooserMarksTheStoredOneAndStoresAChoiceAndClosingChangesN
     OpenMenu(device);
     device.Tap("difficultyCell");
     device.WaitFor("strengthBox/level2");
-    EXPECT_EQ(device.Text("strengthBox/level2"), "MEDIUM");
+    EXPECT_EQ(device.Text("strengthBox/level2"), "Medium");
     EXPECT_EQ(device.Text("strengthBox/level1"), "Easy");
     device.Advance(400ms);
-    device.Screenshot("home-strength");
+    const QImage shot = device.Screenshot("home-strength");
+    // Marked by its fill, not by capitals.
+    const Theme theme;
+    EXPECT_EQ(ColourAt(device, shot, "strengthBox/level2", {0.03, 0.5}), theme.playerColor);
+    EXPECT_GT(ContrastRatio(ColourAt(device, shot, "strengthBox/level1", {0.03, 0.5}), theme.playerColor), 1.5);
     device.Tap("strengthBox/closeButton");
     device.Advance(600ms);
     EXPECT_FALSE(device.CanTap("strengthBox/level4"));
@@ -150,7 +189,7 @@ TEST(Home, TheStrengthChooserMarksTheStoredOneAndStoresAChoiceAndClosingChangesN
     device.Advance(600ms);
     device.Tap("difficultyCell");
     device.WaitFor("strengthBox/level4");
-    EXPECT_EQ(device.Text("strengthBox/level4"), "MASTER");
+    EXPECT_EQ(device.Text("strengthBox/level4"), "Master");
     EXPECT_EQ(device.Text("strengthBox/level2"), "Medium");
     device.WithProfile([](PlayerInfoController& profile) { EXPECT_EQ(profile.GetIALevel(), 4); });
 }

@@ -101,8 +101,8 @@ TEST_F(LevelPanels, AStalemateIsWonInWordsOfItsOwn)
         device.WaitFor("resultButton");
         device.Advance(1500ms);
         EXPECT_EQ(device.Text("resultText"), text);
-        // Won: the player's king stands above the toppled one.
-        EXPECT_LT(device.Rect("playerKing").top() + 60, device.Rect("enemyKing").top());
+        // Won: the player's king stands above the beaten one, which reels rather than lies like a horn.
+        EXPECT_LT(device.Rect("playerCrown").top() + 60, device.Rect("enemyCrown").top());
         device.Tap("resultButton");
         device.WaitUntilGone("resultButton");
     }

@@ -28,8 +28,35 @@ protected:
         return screen.pixelColor((point * screen.width() / 1080).toPoint());
     }
 
-    /// The ring along the top of a row.
-    QColor RingOf(const QString& row) { return At(row, {0.5, 0.008}); }
+    /// A row's fill, clear of its label.
+    QColor FillOf(const QString& row) { return At(row, {0.04, 0.5}); }
+
+    /// A row's label: the pixel that stands out most from its fill.
+    QColor InkOf(const QString& row)
+    {
+        const QColor fill = FillOf(row);
+        const QImage screen = device.Screenshot("settings-probe");
+        const double scale = screen.width() / 1080.0;
+        const QRectF rect = device.Rect(row);
+        const QRect pixels = QRectF(rect.topLeft() * scale, rect.size() * scale).toRect() & screen.rect();
+        QColor ink = fill;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (ContrastRatio(screen.pixelColor(x, y), fill) > ContrastRatio(ink, fill))
+                    ink = screen.pixelColor(x, y);
+            }
+        }
+        return ink;
+    }
+
+    /// A row stands on a filled surface without a stroke, its label in the colour given, made to read there.
+    void ExpectRow(const Theme& theme, const QString& row, const QColor& labelColor)
+    {
+        const QColor surface = SurfaceOn(theme.squareLightColor, theme.textColor);
+        EXPECT_EQ(FillOf(row), surface) << row.toStdString();
+        EXPECT_EQ(At(row, {0.5, 0.008}), surface) << row.toStdString() << ": no stroke";
+        EXPECT_LT(ContrastRatio(InkOf(row), ReadableOn(surface, labelColor)), 1.2) << row.toStdString();
+    }
 
     void ScrollToEnd() { device.Drag("settingsPage/themeButton", {0, -1500}); }
 
@@ -47,15 +74,15 @@ TEST_P(SettingsPage, TheSwitchesSayTheirStateInItsColourAndKeepItAfterARestart)
     for (const auto& [row, name] : switches) {
         const QString control = QString("settingsPage/") + row;
         EXPECT_EQ(device.Text(control), name + QString("\nOn"));
-        EXPECT_LT(ContrastRatio(RingOf(control), theme.playerColor), 1.2) << row;
-        EXPECT_EQ(At(control, {0.1, 0.5}), theme.squareLightColor) << row << ": an outlined row";
+        ExpectRow(theme, control, theme.playerColor);
 
         device.Tap(control);
         EXPECT_EQ(device.Text(control), name + QString("\nOff"));
-        EXPECT_LT(ContrastRatio(RingOf(control), theme.enemyColor), 1.2) << row;
+        device.Advance(300ms); // the press's tint fades
+        ExpectRow(theme, control, theme.enemyColor);
     }
     device.Screenshot(QString("settings-page-off-%1").arg(GetParam()));
-    EXPECT_LT(ContrastRatio(RingOf("settingsPage/themeButton"), theme.playerColor), 1.2) << "the other rows";
+    ExpectRow(theme, "settingsPage/themeButton", theme.playerColor);
 
     device.Restart();
     device.LoadScene("SettingsPageScene");
@@ -138,9 +165,9 @@ TEST_F(LastThemePage, TheThemeRowStepsBackToTheFirstAndEverythingRepaints)
         device.Advance(100ms);
         device.Screenshot(QString("settings-page-theme-%1").arg(next));
         EXPECT_EQ(At("settingsPage/themePreview", {0.02, 0.5}), theme.squareDarkColor) << "the preview's plate";
-        EXPECT_LT(ContrastRatio(RingOf("settingsPage/themeButton"), theme.playerColor), 1.2);
-        EXPECT_LT(ContrastRatio(RingOf("settingsPage/soundButton"), theme.enemyColor), 1.2) << "still off";
-        EXPECT_LT(ContrastRatio(RingOf("settingsPage/vibrationButton"), theme.playerColor), 1.2) << "still on";
+        ExpectRow(theme, "settingsPage/themeButton", theme.playerColor);
+        ExpectRow(theme, "settingsPage/soundButton", theme.enemyColor);
+        ExpectRow(theme, "settingsPage/vibrationButton", theme.playerColor);
         EXPECT_LT(ContrastRatio(At("settingsPage/bannerButton", {0.5, 0.006}), theme.playerColor), 1.2)
             << "the banner's frame";
     }

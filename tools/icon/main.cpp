@@ -2,12 +2,12 @@
 
 #include <QDir>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const QString kArt = "app/icon";
 const char* const kUsage = R"(Usage: krevelon-icon THEME-FOLDER SIZE...
 
 Draws the game's icon into THEME-FOLDER/NxN/apps/krevelon.png for each size N, as the install lays out an icon theme.
@@ -16,8 +16,8 @@ Draws the game's icon into THEME-FOLDER/NxN/apps/krevelon.png for each size N, a
 bool Draw(const QDir& theme, int pixels)
 {
     const QString folder = QString("%1x%1/apps").arg(pixels);
-    return theme.mkpath(folder) &&
-           Art::Render(kArt, {pixels, pixels}, std::nullopt).save(theme.filePath(folder + "/krevelon.png"));
+    return theme.mkpath(folder) && Art::Render(Art::AppIcon(pixels), {pixels, pixels}, std::nullopt)
+                                       .save(theme.filePath(folder + "/krevelon.png"));
 }
 
 } // namespace
@@ -33,9 +33,12 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (!Art::SizeOf(kArt)) {
-        std::fprintf(stderr, "krevelon-icon: the picture \"%s\" is not shipped.\n", qPrintable(kArt));
-        return 1;
+    for (const int pixels : {1, INT_MAX}) {
+        if (!Art::SizeOf(Art::AppIcon(pixels))) {
+            std::fprintf(stderr, "krevelon-icon: the picture \"%s\" is not shipped.\n",
+                         qPrintable(Art::AppIcon(pixels)));
+            return 1;
+        }
     }
     const QDir theme(QString::fromLocal8Bit(argv[1]));
     for (int i = 2; i < argc; ++i) {

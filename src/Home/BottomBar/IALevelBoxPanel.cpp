@@ -32,12 +32,13 @@ void IALevelBoxPanel::Show(int currentLevel)
 
 void IALevelBoxPanel::SetupLevelButtons(int currentLevel)
 {
+    // The chosen strength shows by its fill, the others by a tint; capitals would shout a state.
     const auto buttons = Buttons();
-    for (int i = 0; i < kLevels; ++i)
-        buttons[i]->SetupWithPress(i == currentLevel ? selectColor_ : unselectColor_, selectColor_, textColor_);
     for (int i = 0; i < kLevels; ++i) {
-        const QString label = Localized(QString("ialevel_%1").arg(i));
-        buttons[i]->SetTitle(i == currentLevel ? label.toUpper() : label);
+        const bool isCurrent = i == currentLevel;
+        buttons[i]->SetEmphasis(isCurrent ? ButtonText::Emphasis::Filled : ButtonText::Emphasis::Tonal);
+        buttons[i]->SetupWithPress(isCurrent ? selectColor_ : unselectColor_, selectColor_, textColor_);
+        buttons[i]->SetTitle(Localized(QString("ialevel_%1").arg(i)));
     }
 }
 

@@ -6,11 +6,14 @@
 #include "Shell/Art/RankImageManager.h"
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
 constexpr Seconds kRemoveOnlineDelay = 250ms;
 constexpr Seconds kLeaveDelay = 400ms;
+constexpr double kIdleTabStrength = 0.5;
+constexpr double kLeastForIcons = 3;
 
 PlayerInfoController& Profile()
 {
@@ -95,10 +98,16 @@ void MainMenuController::OpenOn(int page)
 void MainMenuController::SetupColors()
 {
     theme_ = Profile().GetTheme();
-    bkgFakeImage->SetColor(theme_.squareLightColor);
+    // Where the text colour is weak on the background, the menu's text stands on a ground derived from it.
+    const QColor ground = GroundFor(theme_.squareLightColor, theme_.textColor);
+    bkgFakeImage->SetColor(ground);
     for (ScrollMenuPanel* panel : menuPanels)
         panel->SetupColors(theme_);
-    bottomBar->SetupColors(theme_.textColor, theme_.squareLightColor, Qt::red);
+    // A bar of the page's own family rather than a band of the text colour: the selected tab in the accent, the
+    // others quieter, but plain enough to see at 3:1.
+    const QColor bar = SurfaceOn(ground, theme_.textColor);
+    bottomBar->SetupColors(bar, StrengthenedOn(bar, theme_.playerColor), Qt::red,
+                           QuietText(bar, theme_.textColor, kIdleTabStrength, kLeastForIcons));
     separatorBar->SetColor(theme_.squareDarkColor);
     loadingPanel->Setup(theme_.playerColor, theme_.textColor);
     onlineBoxPanel->Setup(theme_.squareLightColor, theme_.enemyColor, theme_.playerColor, theme_.textColor);

@@ -35,12 +35,14 @@ void MenuTab::Select(bool select)
 
 void MenuTab::PaintIcon()
 {
-    icon->SetColor(WithAlpha(selectedColor_, isSelected ? selectedColor_.alphaF() : 0.35));
+    icon->SetColor(isSelected ? selectedColor_ : idleColor_);
 }
 
-void MenuTab::SetupColors(const QColor& selectedColor, const QColor& badgeColor, const QColor& badgeCircleColor)
+void MenuTab::SetupColors(const QColor& selectedColor, const QColor& badgeColor, const QColor& badgeCircleColor,
+                          const QColor& idleColor)
 {
     selectedColor_ = selectedColor;
+    idleColor_ = idleColor;
     badgeColor_ = badgeColor;
     badgeCircleColor_ = badgeCircleColor;
     PaintIcon();
@@ -79,12 +81,13 @@ void MenuBottomBar::InitialSetup(int defaultTab)
         tabs[defaultTab]->Select(true);
 }
 
-void MenuBottomBar::SetupColors(const QColor& barColor, const QColor& selectedColor, const QColor& badgeColor)
+void MenuBottomBar::SetupColors(const QColor& barColor, const QColor& selectedColor, const QColor& badgeColor,
+                                const QColor& idleColor)
 {
     if (bkgImage)
         bkgImage->SetColor(barColor);
     for (MenuTab* tab : tabs)
-        tab->SetupColors(selectedColor, badgeColor, barColor);
+        tab->SetupColors(selectedColor, badgeColor, barColor, idleColor);
 }
 
 void MenuBottomBar::Handle_OnSelectTab(int index)

@@ -19,7 +19,9 @@ public:
     /// Bound to the tab's button: only a tab that is not selected answers.
     Q_INVOKABLE void SelectTab();
     void Select(bool select);
-    void SetupColors(const QColor& selectedColor, const QColor& badgeColor, const QColor& badgeCircleColor);
+    /// An unselected icon takes `idleColor`.
+    void SetupColors(const QColor& selectedColor, const QColor& badgeColor, const QColor& badgeCircleColor,
+                     const QColor& idleColor);
     void ShowBadge();
     void HideBadge();
     bool IsBadgeVisible() const { return badgeVisible_; }
@@ -36,6 +38,7 @@ private:
     QColor selectedColor_ = Qt::white;
     QColor badgeColor_ = Qt::red;
     QColor badgeCircleColor_ = Qt::black;
+    QColor idleColor_ = Qt::gray;
 };
 
 /// The menu's tab bar: one tab for each page, in page order. The index of a tab is that of its page.
@@ -53,7 +56,8 @@ public:
 
     int TabCount() const { return static_cast<int>(tabs.size()); }
     void InitialSetup(int defaultTab);
-    void SetupColors(const QColor& barColor, const QColor& selectedColor, const QColor& badgeColor);
+    void SetupColors(const QColor& barColor, const QColor& selectedColor, const QColor& badgeColor,
+                     const QColor& idleColor);
     void Handle_OnSelectTab(int index);
     void SelectTab(int index);
     void ShowBadge(Tab tabPage) { ShowBadge(static_cast<int>(tabPage)); }

@@ -23,7 +23,7 @@ ChallengeCell {
         onClicked: cell.OnClick()
 
         ButtonFace {
-            Picture { id: background; anchors.fill: parent; radius: Sizes.radius * 1.5; outlineWidth: 4 }
+            Picture { id: background; anchors.fill: parent; radius: Sizes.radius }
             Label {
                 id: title
                 objectName: "title"

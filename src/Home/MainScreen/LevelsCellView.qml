@@ -25,7 +25,7 @@ LevelsCell {
         onClicked: cell.OnClick()
 
         ButtonFace {
-            Picture { id: background; anchors.fill: parent; radius: Sizes.radius * 1.5; outlineWidth: 4 }
+            Picture { id: background; anchors.fill: parent; radius: Sizes.radius }
             Picture {
                 id: frame
                 anchors { left: parent.left; leftMargin: Sizes.gap; verticalCenter: parent.verticalCenter }

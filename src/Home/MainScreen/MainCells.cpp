@@ -7,18 +7,19 @@
 
 namespace {
 
-QColor WithAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
+/// How strongly a tile's second line shows beside its first.
+constexpr double kSecondLine = 0.75;
 
-/// The tiles with a preview share their frame.
-void PaintFrame(Picture& bkgImage, Picture& borderImage, const QColor& bkgColor, const QColor& borderColor)
+/// The tiles share their frame: a filled surface of the page's family, where the text reads in every theme, and no
+/// stroke around it. Gives the surface.
+QColor PaintFrame(Picture& bkgImage, Picture& borderImage, const QColor& bkgColor, const QColor& borderColor,
+                  const QColor& textColor)
 {
-    bkgImage.SetColor(bkgColor);
-    bkgImage.SetOutlineColor(borderColor);
+    const QColor surface = SurfaceOn(GroundFor(bkgColor, textColor), textColor);
+    bkgImage.SetColor(surface);
+    bkgImage.SetOutlineColor(Qt::transparent);
     borderImage.SetColor(borderColor);
+    return surface;
 }
 
 } // namespace
@@ -39,15 +40,16 @@ void ChallengeCell::SetupColors(const Theme& theme, const QColor& bkgColor, cons
                                 const QColor& textColor)
 {
     boardIcon->Create(theme);
-    PaintFrame(*bkgImage, *borderImage, bkgColor, borderColor);
+    const QColor surface = PaintFrame(*bkgImage, *borderImage, bkgColor, borderColor, textColor);
     challengeLabel->SetColor(textColor);
     dateLabel->SetColor(textColor);
-    completeLabel->SetColor(WithAlpha(textColor, 0.75));
+    completeLabel->SetColor(QuietText(surface, textColor, kSecondLine));
 }
 
 void ChallengeCell::SetupDate(const QDateTime& dt)
 {
-    dateLabel->SetText(challengeType == ChallengeTimeType::Daily ? DateTimeExtensions::GetDailyDateString(dt.date())
+    // The two cards stand side by side, so a day is written as each end of the week is.
+    dateLabel->SetText(challengeType == ChallengeTimeType::Daily ? DateTimeExtensions::GetShortDateString(dt.date())
                                                                  : DateTimeExtensions::GetWeeklyDateString(dt.date()));
 }
 
@@ -62,9 +64,9 @@ void LevelsCell::SetupColors(const Theme& theme, const QColor& bkgColor, const Q
                              const QColor& textColor)
 {
     boardIcon->Create(theme);
-    PaintFrame(*bkgImage, *borderImage, bkgColor, borderColor);
+    const QColor surface = PaintFrame(*bkgImage, *borderImage, bkgColor, borderColor, textColor);
     titleLabel->SetColor(textColor);
-    subtitleLabel->SetColor(WithAlpha(textColor, 0.75));
+    subtitleLabel->SetColor(QuietText(surface, textColor, kSecondLine));
 }
 
 void LevelsCell::SetupLevel(int level, int moves, int bestMoves, bool isCompleted, const QString& creatorName)
@@ -76,9 +78,9 @@ void LevelsCell::SetupLevel(int level, int moves, int bestMoves, bool isComplete
 void MainSimpleCell::SetupColors(const QColor& bkgColor, const QColor& borderColor, const QColor& textColor,
                                  const QColor& iconColor)
 {
-    PaintFrame(*bkgImage, *borderImage, bkgColor, borderColor);
+    const QColor surface = PaintFrame(*bkgImage, *borderImage, bkgColor, borderColor, textColor);
     // The accent of a light theme is too pale for a line drawing on the tile.
-    iconImage->SetColor(StrengthenedOn(bkgColor, iconColor));
+    iconImage->SetColor(StrengthenedOn(surface, iconColor));
     titleLabel->SetColor(textColor);
 }
 

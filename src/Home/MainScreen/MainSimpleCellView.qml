@@ -22,7 +22,7 @@ MainSimpleCell {
         onClicked: cell.OnClick()
 
         ButtonFace {
-            Picture { id: background; anchors.fill: parent; radius: Sizes.radius * 1.5; outlineWidth: 4 }
+            Picture { id: background; anchors.fill: parent; radius: Sizes.radius }
             Picture {
                 id: image
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 36 }
@@ -35,7 +35,8 @@ MainSimpleCell {
                 width: 48
                 height: 4
                 radius: 2
-                opacity: 0.3
+                // Air rather than a rule between the icon and its title.
+                visible: false
             }
             Label {
                 id: title

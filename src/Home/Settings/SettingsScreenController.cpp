@@ -46,13 +46,14 @@ void SettingsScreenController::Handle_DidChangeSettings()
 
 void SettingsScreenController::SetupColors(const Theme& theme)
 {
-    _bkgColor = theme.squareLightColor;
+    // The rows stand on filled surfaces of the page's family, without strokes, their labels in the role colours.
+    _bkgColor = SurfaceOn(GroundFor(theme.squareLightColor, theme.textColor), theme.textColor);
     _onColor = theme.playerColor;
     _offColor = theme.enemyColor;
     for (Picture* separator : separators)
         separator->SetColor(theme.enemyColor);
     for (ButtonText* button : {soundBtn, vibrationBtn, themeBtn, followBtn, supportBtn, tutorialBtn})
-        button->Setup(theme.squareLightColor, theme.playerColor);
+        button->Setup(_bkgColor, theme.playerColor);
     for (Picture* outline : rowOutlines)
         outline->SetOutlineColor(theme.playerColor);
     themeBoardPanel->Setup(theme.squareLightColor, theme.squareDarkColor, theme.playerColor, theme.enemyColor);

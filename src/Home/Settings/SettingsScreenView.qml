@@ -4,7 +4,8 @@ import Krevelon.Localization
 import Krevelon.Platform
 import Krevelon.Shell
 
-// The menu's settings page: outlined rows on the menu's background, which scroll when the page is short.
+// The menu's settings page: rows on filled surfaces, apart by air rather than rules, which scroll when the page is
+// short.
 SettingsScreenController {
     id: page
 
@@ -23,7 +24,7 @@ SettingsScreenController {
     rowOutlines: [sound.outline, vibration.outline, theme.outline, follow.outline, support.outline, tutorial.outline]
     titleLabel: title
 
-    component Line: Picture { width: parent.width; height: 4; radius: 2 }
+    component Line: Picture { width: parent.width; height: 4; radius: 2; visible: false }
     component SettingsRow: ButtonTextView { width: parent.width; fontSize: Sizes.body }
 
     ScrollRectEx {
@@ -58,7 +59,6 @@ SettingsScreenController {
                         objectName: "soundButton"
                         width: (parent.width - Sizes.gap) / 2
                         height: parent.height
-                        fontSize: Sizes.heading
                         onClicked: page.OnClickSound()
                     }
                     SettingsRow {
@@ -67,7 +67,6 @@ SettingsScreenController {
                         anchors.right: parent.right
                         width: sound.width
                         height: parent.height
-                        fontSize: Sizes.heading
                         onClicked: page.OnClickVibration()
                     }
                 }

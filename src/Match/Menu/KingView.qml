@@ -14,18 +14,25 @@ Picture {
 
     // Where it stands until it rises.
     readonly property real restY: 40
+    // A king laid flat reads as a horn, so a beaten one only reels, off balance on the outer edge of its foot.
+    readonly property real reel: 32 * king.fall * king.leans
+    // The top of its crown, in its parent's terms, where the stars of a daze circle.
+    readonly property point crown: Qt.point(
+        king.x + king.width * (0.5 + 0.25 * king.leans) - 0.25 * king.leans * king.width * Math.cos(reel * Math.PI / 180)
+            + 0.79 * king.height * Math.sin(reel * Math.PI / 180),
+        king.y + 0.89 * king.height - 0.25 * king.leans * king.width * Math.sin(reel * Math.PI / 180)
+            - 0.79 * king.height * Math.cos(reel * Math.PI / 180))
 
-    y: restY - 36 * king.rise
+    y: restY - 36 * king.rise + 30 * king.fall
     width: 200
     height: 200
     source: "pieces/king"
     cached: true
-    opacity: 1 - 0.3 * king.fall
-    scale: 1 + 0.15 * king.rise
-    // Over the outer edge of its foot, so that it comes to lie on the floor, crown down, as a tipped piece does.
+    opacity: 1 - 0.35 * king.fall
+    scale: 1 + 0.15 * king.rise - 0.1 * king.fall
     transform: Rotation {
         origin { x: king.width * (0.5 + 0.25 * king.leans); y: 0.89 * king.height }
-        angle: 90 * king.fall * king.leans
+        angle: king.reel
     }
 
     Picture {

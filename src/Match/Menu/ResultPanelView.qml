@@ -3,11 +3,11 @@ import Krevelon.Match
 import Krevelon.Platform
 import Krevelon.Shell
 
-// Fills its parent. The two kings play out the result: the winner rises under its laurels, the loser topples.
+// Fills its parent. The two kings play out the result: the winner rises under its laurels, the loser reels.
 ResultPanel {
     id: panel
 
-    // From 0 to 1, for each king: how far it has risen, and how far it has toppled.
+    // From 0 to 1, for each king: how far it has risen, and how far it has been knocked off balance.
     property real playerRise
     property real playerFall
     property real enemyRise
@@ -68,7 +68,7 @@ ResultPanel {
     laurelRight: right
     okBtnText: ok
 
-    // Stars over a king that has toppled, so that it reads as knocked down rather than laid aside.
+    // Stars circling the crown of a king that reels, so that it reads as knocked about rather than laid aside.
     component Daze: Repeater {
         id: daze
 
@@ -79,9 +79,8 @@ ResultPanel {
             Picture {
                 required property int index
 
-                x: daze.king.x + daze.king.width * (0.5 + 0.25 * daze.king.leans) + daze.king.leans * (50 + 45 * index)
-                   - width / 2
-                y: stage.floor - 150 - (index === 1 ? 30 : 0)
+                x: daze.king.crown.x + 48 * (index - 1) - width / 2
+                y: daze.king.crown.y - 40 - (index === 1 ? 22 : 0) - height / 2
                 width: index === 1 ? 44 : 32
                 height: width
                 source: "icons/star-filled"
@@ -141,7 +140,7 @@ ResultPanel {
                 scale: 0.6 + 0.4 * panel.laurels
                 transform: Scale { origin.x: 55; xScale: -1 }
             }
-            // The floor that both kings stand on, and the loser comes to lie along.
+            // The floor that both kings stand on.
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: stage.floor - height / 2
@@ -171,6 +170,9 @@ ResultPanel {
             }
             Daze { king: player }
             Daze { king: enemy }
+            // Where each crown is, for a test to see who stands taller.
+            Item { objectName: "playerCrown"; x: player.crown.x; y: player.crown.y; width: 1; height: 1 }
+            Item { objectName: "enemyCrown"; x: enemy.crown.x; y: enemy.crown.y; width: 1; height: 1 }
         }
         ButtonTextView {
             id: ok

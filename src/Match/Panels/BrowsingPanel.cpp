@@ -4,9 +4,8 @@
 
 void BrowsingPanel::Setup(const QColor& color, const QColor& bkgColor)
 {
-    for (Button* step : {undoButton.data(), redoButton.data()})
-        step->bkgImage->SetColor(color);
-    ButtonHelper::SetColor(startButton, color);
+    for (Button* button : {undoButton.data(), redoButton.data(), startButton.data()})
+        ButtonHelper::SetColor(button, color);
     stopBtnText->Setup(color, bkgColor);
 }
 

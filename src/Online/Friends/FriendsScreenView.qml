@@ -117,7 +117,6 @@ FriendsScreenController {
                 alignment: Qt.AlignHCenter
                 fontSize: Sizes.body
                 maxLines: 5
-                opacity: 0.75
             }
         }
         Row {

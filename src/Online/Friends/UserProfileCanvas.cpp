@@ -1,17 +1,12 @@
 #include "Online/Friends/UserProfileCanvas.h"
 
 #include "Localization/LocalizationManager.h"
+#include "Shell/Utils/Contrast.h"
 
 namespace {
 
 constexpr Seconds kHideLifetime = 600ms;
 constexpr float kTitleAlpha = 0.55F;
-
-QColor WithAlpha(QColor color, float alpha)
-{
-    color.setAlphaF(alpha);
-    return color;
-}
 
 } // namespace
 
@@ -49,7 +44,7 @@ void UserProfilePanel::SetupColors(const QColor& bkgColor, const QColor& bkgSecC
     for (Label* label : {usernameLabel, winsValueLabel, losesValueLabel, requestStateLabel})
         label->SetColor(textColor);
     for (Label* label : {levelLabel, winsTitleLabel, losesTitleLabel})
-        label->SetColor(WithAlpha(textColor, kTitleAlpha));
+        label->SetColor(QuietText(bkgColor, textColor, kTitleAlpha));
     closeButton->Setup(bkgColor, textColor);
     // Filled with the player's colour, their content in the background's.
     for (ThemedButton* button : std::initializer_list<ThemedButton*>{requestButton, removeButton, playButton})

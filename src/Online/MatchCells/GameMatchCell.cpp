@@ -1,5 +1,7 @@
 #include "Online/MatchCells/GameMatchCell.h"
 
+#include "Shell/Utils/Contrast.h"
+
 namespace {
 
 QColor WithAlpha(QColor color, qreal alpha)
@@ -25,7 +27,8 @@ void GameMatchCell::Setup(const QColor& playerColor, const QColor& enemyColor, c
     for (Label* label : {nameLabel, findingOpponentLabel})
         label->SetColor(textColor);
     emojiBubble->SetColor(textColor);
-    lastMoveLabel->SetColor(WithAlpha(textColor, 0.5));
+    // Quieter than the name, but never too faint to read on the cell.
+    lastMoveLabel->SetColor(QuietText(secondBkgColor, textColor, 0.5));
     arrow->SetColor(enemyColor);
 }
 

@@ -128,7 +128,6 @@ MultiplayerScreenController {
             alignment: Qt.AlignHCenter
             fontSize: Sizes.body
             maxLines: 5
-            opacity: 0.75
         }
     }
 }

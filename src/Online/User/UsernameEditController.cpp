@@ -121,7 +121,7 @@ void UsernameEditController::Paint()
     titleLabel->SetColor(theme.textColor);
     contactLabel->SetColor(theme.textColor);
     backButton->SetupColors(theme.textColor);
-    skipButton->Setup(theme.playerColor, theme.textColor);
+    skipButton->Setup(theme.playerColor, theme.squareLightColor);
     inputField->SetupColors(theme.textColor, theme.squareLightColor, theme.playerColor);
     inputField->SetPlaceholder(Localized("edit_enter_username"));
     inputLabel->SetColor(theme.squareLightColor);

@@ -61,6 +61,8 @@ UsernameEditController {
                 anchors { leftMargin: Sizes.margin; rightMargin: Sizes.margin }
                 height: 6
                 radius: 3
+                // The title stands clear by air alone.
+                visible: false
             }
         }
 
@@ -117,7 +119,6 @@ UsernameEditController {
                                         alignment: Qt.AlignRight | Qt.AlignVCenter
                                         fontSize: Sizes.caption
                                         maxLines: 1
-                                        opacity: 0.6
                                     }
                                 }
                                 SimplyButtonView {
@@ -135,6 +136,8 @@ UsernameEditController {
                                     objectName: "skipButton"
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     width: 520
+                                    // The screen's third action, below the filled one.
+                                    emphasis: ButtonText.Text
                                     key: "edit_skip"
                                     onClicked: screen.SelectSkip()
                                 }

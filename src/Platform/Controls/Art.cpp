@@ -146,4 +146,10 @@ QImage Render(const QString& name, QSize pixels, std::optional<QRgb> color)
     return image;
 }
 
+QString AppIcon(int pixels)
+{
+    constexpr int kLargestPlain = 24;
+    return pixels <= kLargestPlain ? "app/icon-small" : "app/icon";
+}
+
 } // namespace Art

@@ -17,4 +17,7 @@ std::optional<QSizeF> SizeOf(const QString& name);
 /// The drawing at exactly `pixels`: as a mask in `color`, or else in its own colours. Recent results are kept.
 QImage Render(const QString& name, QSize pixels, std::optional<QRgb> color);
 
+/// The game's icon for a window or desktop at that many pixels: the smallest sizes have a plainer drawing.
+QString AppIcon(int pixels);
+
 } // namespace Art

@@ -14,20 +14,10 @@
 namespace {
 
 constexpr Seconds kUnloadDelay = 500ms;
-
-QColor WithAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
-
-/// What a half-transparent colour looks like over the screen's background.
-QColor Over(const QColor& background, const QColor& color, qreal alpha)
-{
-    const auto mix = [&](float under, float over) { return under + (over - under) * static_cast<float>(alpha); };
-    return QColor::fromRgbF(mix(background.redF(), color.redF()), mix(background.greenF(), color.greenF()),
-                            mix(background.blueF(), color.blueF()));
-}
+// The list is a light tint of the enemy colour, not a slab of it; the player's own row, a card apart, keeps the
+// half of it that sets it off.
+constexpr double kListTint = 0.2;
+constexpr double kOwnRowTint = 0.5;
 
 QString PlayerName()
 {
@@ -54,9 +44,10 @@ void ChallengeLeaderboardController::OnStart()
 
 void ChallengeLeaderboardController::SetupColors()
 {
-    const QColor listColor = Over(_theme.squareLightColor, _theme.enemyColor, 0.5);
+    const QColor listColor = Mixed(_theme.squareLightColor, _theme.enemyColor, kListTint);
+    const QColor ownColor = Mixed(_theme.squareLightColor, _theme.enemyColor, kOwnRowTint);
     background->SetColor(_theme.squareLightColor);
-    bkgScrollImage->SetColor(WithAlpha(_theme.enemyColor, 0.5));
+    bkgScrollImage->SetColor(listColor);
     titleLabel->SetColor(_theme.textColor);
     dateLabel->SetColor(_theme.textColor);
     titleSeparator->SetColor(_theme.playerColor);
@@ -65,8 +56,8 @@ void ChallengeLeaderboardController::SetupColors()
     nextButton->Setup(_theme.playerColor, _theme.squareLightColor);
     // In the rows' own colour: an error in a pale one went unread in the light themes.
     loadingLabel->SetColor(ReadableOn(listColor, _theme.textColor));
-    playerScoreCell->SetupColors(WithAlpha(_theme.enemyColor, 0.5), _theme.textColor,
-                                 ReadableOn(listColor, _theme.squareLightColor), _theme.playerColor,
+    playerScoreCell->SetupColors(ownColor, ReadableOn(ownColor, _theme.textColor),
+                                 ReadableOn(ownColor, _theme.squareLightColor), _theme.playerColor,
                                  ReadableOn(_theme.playerColor, _theme.squareLightColor));
 }
 
@@ -175,7 +166,7 @@ void ChallengeLeaderboardController::AddNewCell(const RankedScore& score, int po
     if (cell == nullptr)
         return;
     cell->setObjectName(QString("score%1").arg(position));
-    const QColor listColor = Over(_theme.squareLightColor, _theme.enemyColor, 0.5);
+    const QColor listColor = Mixed(_theme.squareLightColor, _theme.enemyColor, kListTint);
     const QColor avatarColor = score.isOwn ? _theme.playerColor : _theme.enemyColor;
     cell->SetupColors(_theme.textColor, ReadableOn(listColor, _theme.squareLightColor), avatarColor,
                       ReadableOn(avatarColor, _theme.squareLightColor));

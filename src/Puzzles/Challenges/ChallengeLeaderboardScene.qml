@@ -119,8 +119,9 @@ ChallengeLeaderboardController {
                 anchors { bottom: parent.bottom; bottomMargin: Sizes.margin; horizontalCenter: parent.horizontalCenter }
                 spacing: Sizes.gap
 
-                ButtonTextView { id: previous; objectName: "prevButton"; width: 480; onClicked: screen.SelectPrev() }
-                ButtonTextView { id: following; objectName: "nextButton"; width: 480; onClicked: screen.SelectNext() }
+                // Neither step is the screen's main action, so both are tonal.
+                ButtonTextView { id: previous; objectName: "prevButton"; width: 480; emphasis: ButtonText.Tonal; onClicked: screen.SelectPrev() }
+                ButtonTextView { id: following; objectName: "nextButton"; width: 480; emphasis: ButtonText.Tonal; onClicked: screen.SelectNext() }
             }
         }
     }

@@ -41,9 +41,10 @@ LeaderScoreCell {
             left: initials.right; right: score.left; leftMargin: Sizes.gap; rightMargin: Sizes.gap
             verticalCenter: parent.verticalCenter
         }
-        height: 96
+        height: 112
         fontSize: Sizes.body
-        maxLines: 1
+        // A long name takes a second line rather than shrink to half its size.
+        maxLines: 2
     }
     Label {
         id: score

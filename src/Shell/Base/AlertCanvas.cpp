@@ -16,17 +16,17 @@ constexpr int kLoneMessageFontSize = 60;
 struct Style {
     bool isDanger;
     bool hasOutlinedCancel;
-    bool isJustified;
+    bool isLongText;
 };
 
 // By AlertCanvas::Type.
 constexpr std::array<Style, 6> kStyles{{
-    {.isDanger = false, .hasOutlinedCancel = false, .isJustified = false}, // Default
-    {.isDanger = false, .hasOutlinedCancel = false, .isJustified = false}, // TwoColors
-    {.isDanger = false, .hasOutlinedCancel = false, .isJustified = false}, // Confirm
-    {.isDanger = true, .hasOutlinedCancel = false, .isJustified = false},  // Danger
-    {.isDanger = false, .hasOutlinedCancel = false, .isJustified = true},  // LongText
-    {.isDanger = false, .hasOutlinedCancel = true, .isJustified = true},   // HighlightLongText
+    {.isDanger = false, .hasOutlinedCancel = false, .isLongText = false}, // Default
+    {.isDanger = false, .hasOutlinedCancel = false, .isLongText = false}, // TwoColors
+    {.isDanger = false, .hasOutlinedCancel = false, .isLongText = false}, // Confirm
+    {.isDanger = true, .hasOutlinedCancel = false, .isLongText = false},  // Danger
+    {.isDanger = false, .hasOutlinedCancel = false, .isLongText = true},  // LongText
+    {.isDanger = false, .hasOutlinedCancel = true, .isLongText = true},   // HighlightLongText
 }};
 
 } // namespace
@@ -45,10 +45,11 @@ void AlertCanvas::SetupColors(const Theme& theme)
     bkgClearColor = theme.textColor;
     dangerColor = theme.playerColor;
     brightColor = theme.playerColor;
-    bkgMainColor = theme.squareLightColor;
-    alertBox->SetColor(theme.squareLightColor);
+    // Where the text colour is weak on the background, the card takes a ground derived from it.
+    bkgMainColor = GroundFor(theme.squareLightColor, theme.textColor);
+    alertBox->SetColor(bkgMainColor);
     // Some themes' accents are too pale to be lettering on their own background.
-    titleLabel->SetColor(StrengthenedOn(theme.squareLightColor, theme.playerColor));
+    titleLabel->SetColor(StrengthenedOn(bkgMainColor, theme.playerColor));
     messageLabel->SetColor(theme.textColor);
 }
 
@@ -64,13 +65,13 @@ void AlertCanvas::SetupType(Type type)
         cancelOutline->SetOutlineColor(bkgClearColor);
     const QColor& okColor = style.isDanger ? dangerColor : brightColor;
     okButton->Setup(okColor, bkgMainColor);
-    if (style.hasOutlinedCancel)
-        cancelButton->Setup(bkgMainColor, bkgClearColor);
-    else
-        cancelButton->Setup(bkgClearColor, bkgMainColor);
+    // The main button is filled and the other answer quieter: tonal, or where the style sets it off, plain text.
+    cancelButton->SetEmphasis(style.hasOutlinedCancel ? ButtonText::Emphasis::Text : ButtonText::Emphasis::Tonal);
+    cancelButton->Setup(bkgClearColor, bkgMainColor);
     okSingleButton->Setup(okColor, bkgMainColor);
-    if (style.isJustified)
-        messageLabel->SetAlignment((messageLabel->Alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignJustify);
+    // A long text reads best ragged, from a straight left edge; a justified one opens rivers between its words.
+    if (style.isLongText)
+        messageLabel->SetAlignment((messageLabel->Alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
 }
 
 void AlertCanvas::Show(Type type, const QString& title, const QString& message, const QString& confirmText,

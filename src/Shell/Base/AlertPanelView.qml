@@ -37,7 +37,7 @@ AlertPanel {
             width: parent.width
             spacing: Sizes.gap
 
-            ButtonTextView { id: dismiss; objectName: "cancelButton"; width: (parent.width - parent.spacing) / 2; onClicked: panel.SelectCancel() }
+            ButtonTextView { id: dismiss; objectName: "cancelButton"; width: (parent.width - parent.spacing) / 2; emphasis: ButtonText.Tonal; onClicked: panel.SelectCancel() }
             ButtonTextView { id: confirm; objectName: "okButton"; width: (parent.width - parent.spacing) / 2; onClicked: panel.SelectOk() }
         }
         Item {

@@ -57,7 +57,7 @@ void GameController::ShowPrivacyPolicy()
 {
     NewAlert()->Show(
         AlertType::HighlightLongText, Localized("privacypolicy_title"), Localized("privacypolicy_message"),
-        Localized("default_accept").toUpper(), Localized("privacypolicy_terms"),
+        Localized("default_accept"), Localized("privacypolicy_terms"),
         [] { PlayerInfoController::Controller->AcceptPrivacyPolicy(); },
         [this] {
             Device::Current().OpenLink(Device::Current().App().privacyPolicyLink);

@@ -33,7 +33,8 @@ RateAlertCanvasController {
         }
         Item { width: 1; height: Sizes.gap / 2 }
         ButtonTextView { id: now; objectName: "rateNowButton"; width: parent.width; onClicked: prompt.SelectRateNow() }
-        ButtonTextView { id: later; objectName: "rateLaterButton"; width: parent.width; onClicked: prompt.SelectRateLater() }
+        // Filled, tonal, then as text: the answers in the order of how much they matter.
+        ButtonTextView { id: later; objectName: "rateLaterButton"; width: parent.width; emphasis: ButtonText.Tonal; onClicked: prompt.SelectRateLater() }
         ButtonTextView { id: never; objectName: "noRateButton"; width: parent.width; onClicked: prompt.SelectNoRate() }
     }
 }

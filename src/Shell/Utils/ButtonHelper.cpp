@@ -7,11 +7,16 @@
 
 void ButtonHelper::SetColor(Button* button, const QColor& color)
 {
-    const QColor shown = StrengthenedOn(PlayerInfoController::Controller->GetTheme().squareLightColor, color);
-    for (Graphic* graphic : std::initializer_list<Graphic*>{button->bkgImage, button->findChild<Label*>()}) {
+    const QColor& ground = PlayerInfoController::Controller->GetTheme().squareLightColor;
+    // An icon reads at 3:1, a small title needs 4.5:1.
+    const QColor icon = StrengthenedOn(ground, color);
+    const QColor title = TextOn(ground, color);
+    const auto paint = [](Graphic* graphic, const QColor& shown) {
         if (graphic) {
             graphic->SetColor(shown);
             graphic->SetOutlineColor(shown);
         }
-    }
+    };
+    paint(button->bkgImage, icon);
+    paint(button->findChild<Label*>(), title);
 }

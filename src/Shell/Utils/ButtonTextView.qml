@@ -7,7 +7,7 @@ ButtonText {
 
     property alias fontSize: label.fontSize
     property alias radius: face.radius
-    // For an outlined button: give it the colour of what lies behind as its fill, and colour this.
+    // Buttons show by their fill, not by a stroke: this ring takes a colour but draws none.
     readonly property alias outline: ring
 
     implicitWidth: 420
@@ -19,7 +19,7 @@ ButtonText {
     FilledButtonFace {
         id: face
 
-        Picture { id: ring; anchors.fill: parent; radius: face.radius; color: "transparent"; outlineWidth: 4 }
+        Picture { id: ring; anchors.fill: parent; radius: face.radius; color: "transparent"; outlineWidth: 0; visible: false }
         ButtonLabel {
             id: label
             anchors { fill: parent; leftMargin: Sizes.gap; rightMargin: Sizes.gap; topMargin: 12; bottomMargin: 12 }

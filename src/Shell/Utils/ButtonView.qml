@@ -2,7 +2,7 @@ import QtQuick
 import Krevelon.Platform
 import Krevelon.Shell
 
-// An icon over its title, for a row of actions. ButtonHelper::SetColor paints both.
+// An icon over its title, for a row of actions. ButtonHelper::SetColor paints both; the title follows the icon.
 Button {
     id: button
 
@@ -22,7 +22,8 @@ Button {
             opacity: button.down ? 0.6 : 1
 
             Picture { id: image; anchors.horizontalCenter: parent.horizontalCenter; width: 68; height: 68 }
-            ButtonLabel { width: parent.width; text: button.title; fontSize: Sizes.caption }
+            // In the icon's colour, so that a screen that paints only the icon never leaves its title unpainted.
+            ButtonLabel { width: parent.width; text: button.title; fontSize: Sizes.caption; color: image.color }
         }
     }
 }

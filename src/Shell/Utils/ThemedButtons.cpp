@@ -16,8 +16,20 @@ ThemedButton::ThemedButton(QQuickItem* parent) : Button(parent)
 
 void ThemedButton::Setup(const QColor& bkgColor, const QColor& textColor)
 {
-    bkgColor_ = bkgColor;
-    textColor_ = ReadableOn(bkgColor, textColor);
+    switch (emphasis_) {
+    case Emphasis::Filled:
+        bkgColor_ = bkgColor;
+        textColor_ = ReadableOn(bkgColor, textColor);
+        break;
+    case Emphasis::Tonal:
+        bkgColor_ = TonalFill(textColor, bkgColor);
+        textColor_ = ReadableOn(bkgColor_, bkgColor);
+        break;
+    case Emphasis::Text:
+        bkgColor_ = Qt::transparent;
+        textColor_ = ReadableOn(textColor, bkgColor);
+        break;
+    }
     bkgImage->SetColor(bkgColor_);
     PaintContent(textColor_);
     if (subtitleLabel)

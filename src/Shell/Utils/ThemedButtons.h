@@ -3,16 +3,26 @@
 #include "Platform/Controls/Label.h"
 #include "Shell/Utils/Button.h"
 
-/// A filled button. Under the finger its fill pales and its content takes the fill's colour.
+/// A themed button. Under the finger its fill pales and its content takes the fill's colour.
 class ThemedButton : public Button {
     Q_OBJECT
     QML_ANONYMOUS
+    Q_PROPERTY(Emphasis emphasis MEMBER emphasis_)
 
 public:
+    /// How loud a button is, which says what matters most on its screen: the main action filled, a second one
+    /// tonal, a third as text.
+    enum class Emphasis { Filled, Tonal, Text };
+    Q_ENUM(Emphasis)
+
     explicit ThemedButton(QQuickItem* parent = nullptr);
 
-    /// A `textColor` that would not read on the fill is adjusted until it does.
+    /// `bkgColor` is the button's own colour and `textColor` its label's on that fill, which is as a rule the
+    /// colour of the ground it stands on. A tonal button takes a tint of its colour on that ground, with its label
+    /// in its colour; a text button only the label. A label that would not read is adjusted until it does.
     Q_INVOKABLE void Setup(const QColor& bkgColor, const QColor& textColor);
+    /// Takes effect at the next Setup.
+    void SetEmphasis(Emphasis emphasis) { emphasis_ = emphasis; }
 
     SCENE_OPTIONAL_REF(Label, textLabel);
     SCENE_OPTIONAL_REF(Picture, iconImage);
@@ -21,10 +31,12 @@ protected:
     SCENE_OPTIONAL_REF(Label, subtitleLabel);
 
 private:
-    void OnPointerDown() { PaintContent(bkgColor_); }
+    // Only a filled button has a fill for its content to take; the others dip under the finger alone.
+    void OnPointerDown() { PaintContent(emphasis_ == Emphasis::Filled ? bkgColor_ : textColor_); }
     void OnPointerUp() { PaintContent(textColor_); }
     void PaintContent(const QColor& color);
 
+    Emphasis emphasis_ = Emphasis::Filled;
     QColor bkgColor_ = Qt::white;
     QColor textColor_ = Qt::black;
 };

@@ -41,7 +41,7 @@ void AlertSampler::SelectAlert(const QString& sample)
         {"C",
          [&](AlertCanvas& alert) {
              alert.Show(Type::HighlightLongText, Localized("privacypolicy_title"), Localized("privacypolicy_message"),
-                        Localized("default_accept").toUpper(), Localized("privacypolicy_terms"), Reporting("accepted"),
+                        Localized("default_accept"), Localized("privacypolicy_terms"), Reporting("accepted"),
                         Reporting("terms"));
          }},
         {"D",
