@@ -1,5 +1,6 @@
 #include "PlayerInfo/PlayerInfoController.h"
 #include "Server/Service/ServerProcess.h"
+#include "Shell/Utils/Contrast.h"
 #include "journeys/Driver/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST(Username, TheSaveButtonStartsInThePlayerColourAndTurnsRedOnlyWhenALongEnoug
     OpenOnFirstPass(device);
     const auto colour = [&] { return SaveColour(device); };
     const QString player = Theme(0).playerColor.name();
-    const QString red = QColor(Qt::red).name();
+    const QString red = WarningRed().name();
 
     EXPECT_EQ(colour(), player);
     device.Tap("usernameField");
@@ -147,7 +148,7 @@ TEST(Username, AStoredNameShortenedTurnsTheSaveButtonRed)
     device.Tap("usernameField");
     EXPECT_EQ(SaveColour(device), Theme(0).playerColor.name());
     device.PressKey(Qt::Key_Backspace);
-    EXPECT_EQ(SaveColour(device), QColor(Qt::red).name());
+    EXPECT_EQ(SaveColour(device), WarningRed().name());
 }
 
 TEST(Username, NamesOfThreeOrNineteenAreRefusedAndTheAvatarShowsQuestionMarksUntilFour)

@@ -13,6 +13,7 @@
 #include "Shell/Base/GameController.h"
 #include "Shell/Base/NotificationCanvas.h"
 #include "Shell/Base/SceneController.h"
+#include "Shell/Utils/Contrast.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -148,7 +149,10 @@ void UsernameEditController::ShowSubmitButton(bool show)
         return;
     isSubmitVisible = show;
     // Either look can be tapped: the red one says that the name is still too short.
-    submitButton->SetupColors(show ? _theme.playerColor : QColor(Qt::red), _theme.squareLightColor);
+    if (show)
+        submitButton->SetupColors(_theme.playerColor, _theme.squareLightColor);
+    else
+        submitButton->SetupColors(WarningRed(), ReadableOn(WarningRed(), _theme.squareLightColor));
 }
 
 void UsernameEditController::SelectSkip()

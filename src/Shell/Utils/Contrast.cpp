@@ -145,3 +145,8 @@ QColor TonalFill(const QColor& ground, const QColor& accent)
     constexpr double kTint = 0.2;
     return Mixed(ground, accent, kTint);
 }
+
+QColor WarningRed()
+{
+    return {0xD6, 0x33, 0x3F};
+}

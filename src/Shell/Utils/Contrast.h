@@ -34,3 +34,7 @@ QColor QuietText(const QColor& ground, const QColor& text, double strength, doub
 
 /// A tonal button's fill: a tint of the accent on the ground it stands on.
 QColor TonalFill(const QColor& ground, const QColor& accent);
+
+/// The red of a warning on a button: softer than the screen's pure red, so that it sits with the themes' accents,
+/// and deep enough that a light label reads on it.
+QColor WarningRed();
