@@ -60,10 +60,10 @@ TEST(Home, TheChallengeTilesFollowTheClockPastMidnight)
 {
     TestDevice device({.now = QDateTime(QDate(2025, 3, 16), QTime(23, 59, 50), Qt::UTC)});
     OpenMenu(device);
-    EXPECT_EQ(device.Text("dailyCell/date"), "Sunday, March 16, 2025");
+    EXPECT_EQ(device.Text("dailyCell/date"), "16 Mar 2025");
     const QString sundaysWeek = device.Text("weeklyCell/date");
     device.Advance(12s);
-    EXPECT_EQ(device.Text("dailyCell/date"), "Monday, March 17, 2025");
+    EXPECT_EQ(device.Text("dailyCell/date"), "17 Mar 2025");
     EXPECT_NE(device.Text("weeklyCell/date"), sundaysWeek) << "a new week begins on Monday";
     device.WithProfile([](PlayerInfoController& profile) {
         EXPECT_EQ(profile.Daily().GetKey(), "17032025");
