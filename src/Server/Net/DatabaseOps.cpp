@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <variant>
 
@@ -111,9 +112,13 @@ public:
             Entry& entry = entries_.at(key);
             Tree::FillServerTime(entry.after, now);
             Tree::Normalize(entry.after);
+            Rules::Stamp(entry.place, entry.before, entry.after, now);
             if (Tree::Fingerprint(entry.after) == Tree::Fingerprint(entry.before) || Rules::IsDiscarded(entry.place))
                 continue;
-            const Lookup lookup = [this](const Path& record) { return Current(record); };
+            const Lookup lookup{
+                .record = [this](const Path& record) { return Current(record); },
+                .children = [this](const Path& collection, std::string_view child, const Dictionary& value,
+                                   std::size_t most) { return Children(collection, child, value, most); }};
             if (const Verdict verdict = Rules::CanWrite(uid, entry.place, entry.before, entry.after, lookup); !verdict)
                 return Refusal{Status::Denied, verdict.reason};
             changes.push_back({entry.place.record, entry.after});
@@ -163,6 +168,42 @@ private:
             order_.push_back(key);
         }
         return found->second;
+    }
+
+    // The store's records as this write leaves them.
+    Dictionary Children(const Path& collection, std::string_view child, const Dictionary& value, std::size_t most)
+    {
+        std::vector<StoredChild> stored;
+        if (child.empty()) {
+            stored = store_.Children(collection);
+        } else {
+            Protocol::Query query;
+            query.orderBy = std::string(child);
+            query.equalTo = value;
+            query.limitToFirst = static_cast<int>(most + entries_.size());
+            stored = store_.Query(collection, query);
+        }
+        Dictionary found = Dictionary::object();
+        for (auto& one : stored)
+            found[one.key] = std::move(one.value);
+        for (const auto& [key, entry] : entries_) {
+            if (entry.place.kind != Place::Kind::Record || entry.place.record.Parent() != collection)
+                continue;
+            const bool matches = !entry.after.is_null() && (child.empty() || IndexedAs(entry, child) == value);
+            if (matches)
+                found[entry.place.record.Key()] = entry.after;
+            else
+                found.erase(entry.place.record.Key());
+        }
+        return found;
+    }
+
+    static Dictionary IndexedAs(const Entry& entry, std::string_view child)
+    {
+        for (auto& [name, indexed] : Rules::IndexOf(entry.place, entry.after))
+            if (name == child)
+                return indexed;
+        return nullptr;
     }
 
     Dictionary Current(const Path& record)
@@ -280,7 +321,7 @@ std::optional<ReadOutcome> QueryRefusal(const std::string& uid, const Path& coll
     const Place place = Rules::Locate(collection);
     if (!HoldsRecords(place))
         return ReadRefused(ReadOutcome::Status::Denied, collection.ToString() + " can't be queried");
-    if (const Verdict verdict = Rules::CanReadCollection(uid, collection); !verdict)
+    if (const Verdict verdict = Rules::CanReadCollection(uid, collection, true); !verdict)
         return ReadRefused(ReadOutcome::Status::Denied, verdict.reason);
     if (!Rules::IsIndexed(collection, query.orderBy))
         return ReadRefused(ReadOutcome::Status::Malformed,
@@ -293,8 +334,87 @@ ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, 
     if (auto refusal = QueryRefusal(uid, collection, query))
         return std::move(*refusal);
     ReadOutcome outcome;
-    outcome.children = store.Query(collection, query);
+    outcome.children = store.Query(collection, Limited(query));
     return outcome;
+}
+
+namespace {
+
+constexpr int kMostPlayersOfADevice = 10;
+constexpr int kMostMatchesLookedAt = 100;
+constexpr std::int64_t kRequested = 0;
+constexpr std::int64_t kAccepted = 1;
+
+std::vector<StoredChild> Having(Store& store, const Path& collection, const char* child, const std::string& value,
+                                int most)
+{
+    Protocol::Query query;
+    query.orderBy = child;
+    query.equalTo = value;
+    query.limitToFirst = most;
+    return store.Query(collection, query);
+}
+
+std::string PlayerAt(const Dictionary& match, const char* side)
+{
+    const Dictionary info = Tree::At(match, Path::Parse(side).Child("userAuthId"));
+    return info.is_string() ? info.get<std::string>() : std::string();
+}
+
+bool AreFriendsOrAsking(Store& store, const std::string& one, const std::string& other)
+{
+    for (const auto& [receiver, sender] : {std::pair(one, other), std::pair(other, one)}) {
+        const auto request = store.Record(Path::Parse("friendsRequest").Child(receiver).Child(sender));
+        if (!request || !request->is_object())
+            continue;
+        const auto state = request->value("state", Dictionary());
+        if (state == kRequested || state == kAccepted)
+            return true;
+    }
+    return false;
+}
+
+bool HavePrivateMatch(Store& store, const std::string& one, const std::string& other)
+{
+    for (const auto& [invited, white] : {std::pair(one, other), std::pair(other, one)})
+        for (const auto& match : store.Children(Path::Parse("multiplayer/private").Child(invited)))
+            if (PlayerAt(match.value, "whiteInfo") == white)
+                return true;
+    return false;
+}
+
+bool HavePublicMatch(Store& store, const std::string& one, const std::string& other)
+{
+    for (const char* type : {"matches-0", "matches-1", "matches-2"}) {
+        const Path matches = Path::Parse("multiplayer").Child(type);
+        for (const auto& [side, otherSide] :
+             {std::pair("whiteInfo/userAuthId", "blackInfo"), std::pair("blackInfo/userAuthId", "whiteInfo")})
+            for (const auto& match : Having(store, matches, side, one, kMostMatchesLookedAt))
+                if (PlayerAt(match.value, otherSide) == other)
+                    return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool MayNotify(Store& store, const std::string& uid, const std::string& device)
+{
+    for (const auto& player : Having(store, Path::Parse("players"), "userToken", device, kMostPlayersOfADevice)) {
+        const std::string& other = player.key;
+        if (other == uid)
+            continue;
+        if (AreFriendsOrAsking(store, uid, other) || HavePrivateMatch(store, uid, other) ||
+            HavePublicMatch(store, uid, other))
+            return true;
+    }
+    return false;
+}
+
+Protocol::Query Limited(Protocol::Query query)
+{
+    query.limitToFirst = std::min(query.limitToFirst.value_or(Rules::kMostQueried), Rules::kMostQueried);
+    return query;
 }
 
 } // namespace DatabaseOps

@@ -57,7 +57,13 @@ WriteOutcome Write(Store& store, const WriteRequest& request, std::int64_t now);
 
 ReadOutcome Read(Store& store, const std::string& uid, const Path& path);
 ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, const Protocol::Query& query);
+/// The query with the limit that every query has: at most so many children.
+Protocol::Query Limited(Protocol::Query query);
 /// Why the player may not run the query, if they may not; it needs no store.
 std::optional<ReadOutcome> QueryRefusal(const std::string& uid, const Path& collection, const Protocol::Query& query);
+
+/// Whether `uid` may send a notification to the push device: one of a player who has a match with them, is their
+/// friend, or has a request pending between them. The device is known by the player's directory record.
+bool MayNotify(Store& store, const std::string& uid, const std::string& device);
 
 } // namespace DatabaseOps
