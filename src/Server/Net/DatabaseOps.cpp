@@ -108,6 +108,13 @@ public:
     std::variant<Refusal, std::vector<RecordChange>> Commit(const std::string& uid, std::int64_t now)
     {
         std::vector<RecordChange> changes;
+        const Lookup lookup{.record = [this](const Path& record) { return Current(record); },
+                            .children = [this](const Path& collection, std::string_view child, const Dictionary& value,
+                                               std::size_t most) { return Children(collection, child, value, most); }};
+        for (const auto& key : std::vector(order_))
+            for (const Path& gone :
+                 Rules::GoneWith(entries_.at(key).place, entries_.at(key).before, entries_.at(key).after))
+                Set(gone, nullptr);
         for (auto& key : order_) {
             Entry& entry = entries_.at(key);
             Tree::FillServerTime(entry.after, now);
@@ -115,10 +122,6 @@ public:
             Rules::Stamp(entry.place, entry.before, entry.after, now);
             if (Tree::Fingerprint(entry.after) == Tree::Fingerprint(entry.before) || Rules::IsDiscarded(entry.place))
                 continue;
-            const Lookup lookup{
-                .record = [this](const Path& record) { return Current(record); },
-                .children = [this](const Path& collection, std::string_view child, const Dictionary& value,
-                                   std::size_t most) { return Children(collection, child, value, most); }};
             if (const Verdict verdict = Rules::CanWrite(uid, entry.place, entry.before, entry.after, lookup); !verdict)
                 return Refusal{Status::Denied, verdict.reason};
             changes.push_back({entry.place.record, entry.after});
@@ -367,8 +370,11 @@ bool AreFriendsOrAsking(Store& store, const std::string& one, const std::string&
         const auto request = store.Record(Path::Parse("friendsRequest").Child(receiver).Child(sender));
         if (!request || !request->is_object())
             continue;
-        const auto state = request->value("state", Dictionary());
-        if (state == kRequested || state == kAccepted)
+        const auto state = request->find("state");
+        if (state == request->end() || !state->is_number_integer())
+            continue;
+        const auto value = state->get<std::int64_t>();
+        if (value == kRequested || value == kAccepted)
             return true;
     }
     return false;

@@ -26,6 +26,8 @@ Verdict Queue(const Access& at, const Change& change)
     if (match.is_null() || TextAt(match, {"whiteInfo", "userAuthId"}) != at.uid ||
         WholeAt(match, {"state"}) != kCreated)
         return at.Refuse("a queue entry names its creator's own public match, Created");
+    // Entries whose match was joined or has gone count too until a searcher clears them: a creator who removes
+    // their own matches would otherwise leave as many dead entries as they like in everyone's way.
     std::size_t entries = 0;
     for (const char* type : kTypes) {
         const auto queue = Path::Parse("multiplayer").Child(std::string("queue-") + type);
@@ -49,6 +51,14 @@ Verdict WriteQueueEntry(const Access& at, const Change& change)
     if (!match.is_null() && WholeAt(match, {"state"}) == kCreated)
         return at.Refuse("its match can still be joined");
     return Verdict::Yes();
+}
+
+// An entry of a match that was joined or removed would cost every searcher a try.
+std::vector<Path> DequeuedWith(const Bindings& keys, const Dictionary& before, const Dictionary& after)
+{
+    if (WholeAt(before, {"state"}) != kCreated || WholeAt(after, {"state"}) == kCreated)
+        return {};
+    return {Path::Parse("multiplayer").Child("queue-" + keys["T"]).Child(keys["id"])};
 }
 
 Verdict WriteDiscarded(const Access& at, const Change& change)

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The record that the rules judge, and who asks.
 struct Access {
@@ -31,6 +32,8 @@ struct Change {
 
 using ReadRule = Verdict (*)(const Access&, const Dictionary& value);
 using WriteRule = Verdict (*)(const Access&, const Change&);
+/// The records that go with a record's change from `before` to `after`.
+using FollowRule = std::vector<Path> (*)(const Bindings& keys, const Dictionary& before, const Dictionary& after);
 
 /// Who may read all the records of the collection right above a record at once.
 enum class WholeRead {
@@ -51,6 +54,7 @@ struct RecordKind {
     bool discarded = false;
     /// Children, as paths such as "whiteInfo/userAuthId", that the rules and the server look records up by.
     std::span<const std::string_view> lookedUpBy = {};
+    FollowRule follow = nullptr;   ///< none when nothing goes with its changes
     std::string_view stamped = {}; ///< a child that the server's clock sets when the record is created; empty for none
 };
 

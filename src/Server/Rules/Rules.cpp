@@ -139,6 +139,14 @@ bool IsDiscarded(const Place& record)
     return IsRecord(record) && record.what->discarded;
 }
 
+std::vector<Path> GoneWith(const Place& record, const Dictionary& before, const Dictionary& after)
+{
+    const auto keys = record.kind == Place::Kind::Record ? KeysOf(record) : std::nullopt;
+    if (!keys || !record.what->follow)
+        return {};
+    return record.what->follow(*keys, before, after);
+}
+
 void Stamp(const Place& record, const Dictionary& before, Dictionary& after, std::int64_t now)
 {
     if (record.kind != Place::Kind::Record || !record.what || record.what->stamped.empty() || !after.is_object())

@@ -65,6 +65,9 @@ Verdict CanWrite(const std::string& uid, const Place& record, const Dictionary& 
                  const Lookup& lookup);
 /// True for records whose writes are accepted and change nothing.
 bool IsDiscarded(const Place& record);
+/// The records that the server removes in the same write as this change of `record`, so that none is left behind
+/// that points at what is gone: a public match's queue entry, once the match can't be joined.
+std::vector<Path> GoneWith(const Place& record, const Dictionary& before, const Dictionary& after);
 /// Puts the server's clock, `now`, into the children of a new record that the server times itself, and keeps their
 /// first time when the record is written again: what the writer sent there counts for nothing.
 void Stamp(const Place& record, const Dictionary& before, Dictionary& after, std::int64_t now);

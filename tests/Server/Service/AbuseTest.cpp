@@ -215,6 +215,21 @@ TEST_P(Abuses, TheMatchmakingQueueHoldsOnlyLiveMatchesOfTheirCreators)
              return w.eve->Update("", NewPublicMatch(*w.eve, w.NewId()));
          },
          "denied", "at most 3 queue entries"},
+        {"entries left behind by matches taken back",
+         [](World& w) {
+             for (int i = 0; i < 4; ++i) {
+                 const std::string id = w.NewId();
+                 EXPECT_TRUE(Accepted(w.eve->Update("", NewPublicMatch(*w.eve, id))));
+                 EXPECT_TRUE(Accepted(w.eve->Set("multiplayer/matches-0/" + id, nullptr)));
+             }
+             return w.ana->Ask(
+                 {{"op", "db.get"}, {"path", "multiplayer/queue-0"}, {"query", {{"orderBy", "timestamp"}}}});
+         },
+         "", "",
+         [](World& w, const Dictionary& answer) {
+             for (const auto& child : answer["children"])
+                 EXPECT_NE(child[1]["creatorId"], w.eve->Uid()) << "a searcher would try " << child[0];
+         }},
         {"an entry dated first of all", [](World& w) { return w.eve->Update("", NewPublicMatch(*w.eve, "early", 1)); },
          "", "",
          [](World& w, const Dictionary&) {
