@@ -1,9 +1,7 @@
 // What a signed-in player with a client of their own tries against the others, and what the server answers. Eve is the
 // abuser; Ana and Bea play as the game does.
-#include "Databases.h"
 #include "Records.h"
-#include "ServerProcess.h"
-#include "TestClient.h"
+#include "ServiceFixture.h"
 
 #include <QDateTime>
 
@@ -15,13 +13,6 @@
 #include <string>
 
 namespace {
-
-enum class Database { SQLite, PostgreSQL };
-
-std::string NameOf(const ::testing::TestParamInfo<Database>& info)
-{
-    return info.param == Database::SQLite ? "SQLite" : "PostgreSQL";
-}
 
 std::string Lower(std::string text)
 {
@@ -116,23 +107,11 @@ struct Abuse {
     std::function<void(World&, const Dictionary& answer)> check = {};
 };
 
-class Abuses : public ::testing::TestWithParam<Database> {
+class Abuses : public Service {
 protected:
-    void SetUp() override
-    {
-        if (GetParam() == Database::PostgreSQL) {
-            if (Databases::PostgresServer().isEmpty())
-                GTEST_SKIP() << "no PostgreSQL: run the tests through ./test";
-            database_ = Databases::FreshPostgres();
-        }
-        server_ = std::make_unique<ServerProcess>(ServerProcess::Setup{.postgresUrl = database_, .extraArguments = {}});
-        server_->Start();
-    }
-
     std::unique_ptr<TestClient> Player(const std::string& name, const std::string& device = {})
     {
-        auto player = std::make_unique<TestClient>(server_->Url());
-        player->SignUp(Lower(name));
+        auto player = SignedIn(Lower(name));
         EXPECT_TRUE(Accepted(player->Set("players/" + player->Uid(), PlayerRecord(*player, name, device))));
         return player;
     }
@@ -167,12 +146,9 @@ protected:
         const std::string message = answer.value("message", "");
         EXPECT_NE(message.find(abuse.reason), std::string::npos) << message;
     }
-
-    QString database_;
-    std::unique_ptr<ServerProcess> server_;
 };
 
-INSTANTIATE_TEST_SUITE_P(On, Abuses, ::testing::Values(Database::SQLite, Database::PostgreSQL), NameOf);
+INSTANTIATE_TEST_SUITE_P(On, Abuses, ::testing::Values(Database::SQLite, Database::PostgreSQL), Databases::NameOf);
 
 } // namespace
 

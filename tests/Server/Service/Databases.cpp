@@ -9,6 +9,20 @@
 
 #include <stdexcept>
 
+std::string Databases::NameOf(const ::testing::TestParamInfo<Database>& info)
+{
+    return info.param == Database::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+std::optional<QString> Databases::For(Database database)
+{
+    if (database == Database::SQLite)
+        return QString();
+    if (PostgresServer().isEmpty())
+        return std::nullopt;
+    return FreshPostgres();
+}
+
 QString Databases::PostgresServer()
 {
     return qEnvironmentVariable("KREVELON_TEST_POSTGRES");
