@@ -20,22 +20,22 @@ std::string Lower(std::string text)
     return text;
 }
 
+/// A record's key, unique on the server, which the rows share.
+std::string NewId()
+{
+    static int lastId = 0;
+    // Appended rather than added, which GCC 12 at full optimisation mistakes for an overlapping copy.
+    std::string id = "m";
+    id += std::to_string(++lastId);
+    return id;
+}
+
 /// Three players with directory records, and a push device of Ana's that listens.
 struct World {
     std::unique_ptr<TestClient> ana;
     std::unique_ptr<TestClient> bea;
     std::unique_ptr<TestClient> eve;
     std::string anaDevice;
-
-    /// Unique on the server, which the rows share.
-    static std::string NewId()
-    {
-        static int lastId = 0;
-        // Appended rather than added, which GCC 12 at full optimisation mistakes for an overlapping copy.
-        std::string id = "m";
-        id += std::to_string(++lastId);
-        return id;
-    }
 };
 
 Dictionary PlayerRecord(const TestClient& player, const std::string& name, const std::string& device = {})
@@ -84,7 +84,7 @@ Dictionary Push(Dictionary ids)
 /// Eve's private match for Bea, after Bea's reply: White, Eve, is to move.
 std::string PlayedPrivateMatch(World& w)
 {
-    const std::string match = Private(*w.bea, w.NewId());
+    std::string match = Private(*w.bea, NewId());
     EXPECT_TRUE(Accepted(w.eve->Set(match, Records::PrivateMatch(w.eve->Uid(), w.bea->Uid()))));
     EXPECT_TRUE(Accepted(w.bea->Update(match + "/currentMove", Records::Move("e7 e5", 0))));
     return match;
@@ -157,19 +157,19 @@ TEST_P(Abuses, TheMatchmakingQueueHoldsOnlyLiveMatchesOfTheirCreators)
     const char* ownCreated = "its creator's own public match, Created";
     const Abuse abuses[] = {
         {"an entry for no match",
-         [](World& w) { return w.eve->Set("multiplayer/queue-0/" + w.NewId(), QueueEntry(*w.eve)); }, "denied",
+         [](World& w) { return w.eve->Set("multiplayer/queue-0/" + NewId(), QueueEntry(*w.eve)); }, "denied",
          ownCreated},
         {"500 entries in one request",
          [](World& w) {
              Dictionary entries;
              for (int i = 0; i < 500; ++i)
-                 entries[w.NewId()] = QueueEntry(*w.eve, i);
+                 entries[NewId()] = QueueEntry(*w.eve, i);
              return w.eve->Update("multiplayer/queue-0", entries);
          },
          "denied", ownCreated},
         {"an entry for a match already joined",
          [](World& w) {
-             const std::string id = w.NewId();
+             const std::string id = NewId();
              const std::string match = "multiplayer/matches-0/" + id;
              EXPECT_TRUE(Accepted(w.eve->Set(match, Records::PublicMatch(w.eve->Uid()))));
              EXPECT_TRUE(
@@ -179,7 +179,7 @@ TEST_P(Abuses, TheMatchmakingQueueHoldsOnlyLiveMatchesOfTheirCreators)
          "denied", ownCreated},
         {"an entry in her name for another's match",
          [](World& w) {
-             const std::string id = w.NewId();
+             const std::string id = NewId();
              EXPECT_TRUE(Accepted(w.ana->Set("multiplayer/matches-0/" + id, Records::PublicMatch(w.ana->Uid()))));
              return w.eve->Set("multiplayer/queue-0/" + id, QueueEntry(*w.eve));
          },
@@ -187,14 +187,14 @@ TEST_P(Abuses, TheMatchmakingQueueHoldsOnlyLiveMatchesOfTheirCreators)
         {"a fourth entry of one player",
          [](World& w) {
              for (int i = 0; i < 3; ++i)
-                 EXPECT_TRUE(Accepted(w.eve->Update("", NewPublicMatch(*w.eve, w.NewId()))));
-             return w.eve->Update("", NewPublicMatch(*w.eve, w.NewId()));
+                 EXPECT_TRUE(Accepted(w.eve->Update("", NewPublicMatch(*w.eve, NewId()))));
+             return w.eve->Update("", NewPublicMatch(*w.eve, NewId()));
          },
          "denied", "at most 3 queue entries"},
         {"entries left behind by matches taken back",
          [](World& w) {
              for (int i = 0; i < 4; ++i) {
-                 const std::string id = w.NewId();
+                 const std::string id = NewId();
                  EXPECT_TRUE(Accepted(w.eve->Update("", NewPublicMatch(*w.eve, id))));
                  EXPECT_TRUE(Accepted(w.eve->Set("multiplayer/matches-0/" + id, nullptr)));
              }
@@ -240,7 +240,7 @@ TEST_P(Abuses, AMatchFinishesOnlyOnAResultOrAnAcceptedDraw)
          "denied", finishes},
         {"a Finish of a public match before anyone joined",
          [](World& w) {
-             const std::string id = w.NewId();
+             const std::string id = NewId();
              EXPECT_TRUE(Accepted(w.eve->Update("", NewPublicMatch(*w.eve, id))));
              return w.eve->Set("multiplayer/matches-0/" + id + "/state", 5);
          },
@@ -284,16 +284,16 @@ TEST_P(Abuses, InvitationsAreCappedPerPairAndPerInvitedPlayer)
         {"a sixth open match for one player",
          [](World& w) {
              for (int i = 0; i < 5; ++i)
-                 EXPECT_TRUE(Accepted(
-                     w.eve->Set(Private(*w.ana, w.NewId()), Records::PrivateMatch(w.eve->Uid(), w.ana->Uid()))));
-             return w.eve->Set(Private(*w.ana, w.NewId()), Records::PrivateMatch(w.eve->Uid(), w.ana->Uid()));
+                 EXPECT_TRUE(
+                     Accepted(w.eve->Set(Private(*w.ana, NewId()), Records::PrivateMatch(w.eve->Uid(), w.ana->Uid()))));
+             return w.eve->Set(Private(*w.ana, NewId()), Records::PrivateMatch(w.eve->Uid(), w.ana->Uid()));
          },
          "denied", "at most 5 open matches with one invited player"},
         {"60 invitations in one request",
          [](World& w) {
              Dictionary matches;
              for (int i = 0; i < 60; ++i)
-                 matches[w.NewId()] = Records::PrivateMatch(w.eve->Uid(), w.ana->Uid());
+                 matches[NewId()] = Records::PrivateMatch(w.eve->Uid(), w.ana->Uid());
              return w.eve->Update("multiplayer/private/" + w.ana->Uid(), matches);
          },
          "denied", "at most 5 open matches"},
@@ -303,10 +303,10 @@ TEST_P(Abuses, InvitationsAreCappedPerPairAndPerInvitedPlayer)
                  auto friendly = Player("Friend" + std::to_string(sender));
                  Dictionary matches;
                  for (int i = 0; i < 5; ++i)
-                     matches[w.NewId()] = Records::PrivateMatch(friendly->Uid(), w.ana->Uid());
+                     matches[NewId()] = Records::PrivateMatch(friendly->Uid(), w.ana->Uid());
                  EXPECT_TRUE(Accepted(friendly->Update("multiplayer/private/" + w.ana->Uid(), matches)));
              }
-             return w.eve->Set(Private(*w.ana, w.NewId()), Records::PrivateMatch(w.eve->Uid(), w.ana->Uid()));
+             return w.eve->Set(Private(*w.ana, NewId()), Records::PrivateMatch(w.eve->Uid(), w.ana->Uid()));
          },
          "denied", "20 open invitations already"},
     };
