@@ -49,6 +49,14 @@ bool HoldsRecords(const Place& place)
     return place.kind == Place::Kind::Collection && place.what != nullptr;
 }
 
+std::vector<IndexEntry> IndexEntries(const Path& record, const Dictionary& value)
+{
+    std::vector<IndexEntry> index;
+    for (auto& [child, indexed] : Rules::IndexOf(Rules::Locate(record), value))
+        index.push_back({child, std::move(indexed)});
+    return index;
+}
+
 /// The records that one write touches, each with its value before and after.
 class Plan {
 public:
@@ -130,10 +138,7 @@ public:
             if (change.value.is_null()) {
                 store_.RemoveRecord(change.record);
             } else {
-                std::vector<IndexEntry> index;
-                for (auto& [child, value] : Rules::IndexOf(Rules::Locate(change.record), change.value))
-                    index.push_back({child, std::move(value)});
-                store_.PutRecord(change.record, change.value, index);
+                store_.PutRecord(change.record, change.value, IndexEntries(change.record, change.value));
             }
         }
         return changes;
@@ -421,6 +426,38 @@ Protocol::Query Limited(Protocol::Query query)
 {
     query.limitToFirst = std::min(query.limitToFirst.value_or(Rules::kMostQueried), Rules::kMostQueried);
     return query;
+}
+
+std::size_t BringIndexesUpToDate(Store& store)
+{
+    // Enough to keep each read short, few enough to keep them in memory.
+    constexpr std::size_t kRecordsAtATime = 1000;
+    const std::string indexes = Rules::IndexSet();
+    if (store.IndexedFor() == indexes)
+        return 0;
+    // The batch holds every server's write lock: the first server to start does it, and those that waited find it
+    // done.
+    store.Begin();
+    try {
+        std::size_t rewritten = 0;
+        if (store.IndexedFor() != indexes) {
+            for (std::string after;;) {
+                const auto records = store.RecordsAfter(after, kRecordsAtATime);
+                for (const auto& [path, value] : records)
+                    store.PutRecord(path, value, IndexEntries(path, value));
+                rewritten += records.size();
+                if (records.size() < kRecordsAtATime)
+                    break;
+                after = records.back().path.ToString();
+            }
+            store.NoteIndexedFor(indexes);
+        }
+        store.Commit();
+        return rewritten;
+    } catch (...) {
+        store.Rollback();
+        throw;
+    }
 }
 
 } // namespace DatabaseOps

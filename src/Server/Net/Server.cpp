@@ -149,8 +149,10 @@ Server::Server(const ServerOptions& options)
 {
     const StoreAddress address{options.dataFolder.toStdString(), options.postgresUrl.toStdString()};
     address_ = address;
-    // Opened once here so that a database that can't be opened stops the start with its reason.
-    Store::Open(address).reset();
+    // Opened once here so that a database that can't be opened stops the start with its reason, and so that the
+    // rules find records of an older server by their lookups before anything is read.
+    if (const std::size_t rewritten = DatabaseOps::BringIndexesUpToDate(*Store::Open(address)); rewritten > 0)
+        Log::Info("Indexed the database's " + std::to_string(rewritten) + " records anew.");
     const auto toMain = [this](std::function<void()> work) { toMain_.Post(std::move(work)); };
     store_ = std::make_unique<StoreThread>([address] { return Store::Open(address); }, toMain);
     hasher_ = std::make_unique<PasswordHasher>(toMain, static_cast<std::size_t>(options.hashMemoryKib));

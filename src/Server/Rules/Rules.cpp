@@ -178,6 +178,19 @@ std::vector<std::pair<std::string, Dictionary>> IndexOf(const Place& record, con
     return index;
 }
 
+std::string IndexSet()
+{
+    std::string set;
+    for (const RecordKind& kind : Table()) {
+        std::string children(kind.index);
+        for (const auto name : kind.lookedUpBy)
+            children.append(",").append(name);
+        if (!children.empty())
+            set.append(kind.pattern).append(" ").append(children).append("\n");
+    }
+    return set;
+}
+
 bool IsIndexed(const Path& collection, std::string_view child)
 {
     const auto* kind = KindBelow(collection);

@@ -74,6 +74,9 @@ void Stamp(const Place& record, const Dictionary& before, Dictionary& after, std
 
 /// The children of the record's value that queries order by, with their values.
 std::vector<std::pair<std::string, Dictionary>> IndexOf(const Place& record, const Dictionary& value);
+/// Every kind of record's children that IndexOf gives, as one text: the index rows written under another text are
+/// out of date.
+std::string IndexSet();
 /// Whether queries on the collection may order by `child`.
 bool IsIndexed(const Path& collection, std::string_view child);
 /// The most children that one query answers, whatever limit it asks for.

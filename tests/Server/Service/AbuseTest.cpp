@@ -4,6 +4,8 @@
 #include "ServiceFixture.h"
 
 #include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,7 @@ struct World {
     std::unique_ptr<TestClient> bea;
     std::unique_ptr<TestClient> eve;
     std::string anaDevice;
+    std::string anaSecret;
 };
 
 Dictionary PlayerRecord(const TestClient& player, const std::string& name, const std::string& device = {})
@@ -123,6 +126,7 @@ protected:
         const Dictionary device = w.ana->Ask({{"op", "push.register"}});
         EXPECT_TRUE(Accepted(device));
         w.anaDevice = device.value("device", "");
+        w.anaSecret = device.value("secret", "");
         EXPECT_TRUE(
             Accepted(w.ana->Ask({{"op", "push.receive"}, {"device", w.anaDevice}, {"secret", device["secret"]}})));
         w.ana->SignUp("ana");
@@ -130,6 +134,23 @@ protected:
         w.bea = Player("Bea");
         w.eve = Player("Eve");
         return w;
+    }
+
+    /// Restarts the server on its database as a server of the first schema left it: the index rows held only the
+    /// children that queries order by, and nothing named the indexes that they were written for.
+    void RestartOnAnOlderServersDatabase()
+    {
+        ASSERT_EQ(server_->Terminate(), 0);
+        {
+            QSqlDatabase database = Databases::Connect("older", database_, server_->DataFolder());
+            QSqlQuery statement(database);
+            for (const char* sql :
+                 {"DELETE FROM ordering WHERE child NOT IN ('name_lower', 'score', 'timestamp')",
+                  "DELETE FROM meta WHERE name = 'indexes'", "UPDATE meta SET value = '1' WHERE name = 'version'"})
+                ASSERT_TRUE(statement.exec(sql)) << statement.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase("older");
+        server_->Start();
     }
 
     void ExpectAnswered(const Abuse& abuse)
@@ -412,4 +433,31 @@ TEST_P(Abuses, TheGamesOwnWritesStillGoThrough)
         w.ana->Ask({{"op", "db.get"}, {"path", "players"}, {"query", {{"orderBy", "name_lower"}, {"equalTo", "bea"}}}});
     ASSERT_TRUE(Accepted(byName));
     EXPECT_EQ(byName["children"].size(), 1U);
+}
+
+// The rules find what a server from before their lookups wrote, once this one has opened its database.
+TEST_P(Abuses, RecordsOfAnOlderServerCountUnderTheRules)
+{
+    World w = NewWorld();
+    ASSERT_TRUE(Accepted(w.ana->Set("multiplayer/matches-0/played", Records::PublicMatch(w.ana->Uid()))));
+    ASSERT_TRUE(Accepted(w.eve->Update("multiplayer/matches-0/played",
+                                       {{"state", 2}, {"blackInfo", Records::Player(w.eve->Uid(), "Eve")}})));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Accepted(w.eve->Update("", NewPublicMatch(*w.eve, NewId()))));
+    RestartOnAnOlderServersDatabase();
+
+    TestClient device(server_->Url());
+    ASSERT_TRUE(Accepted(device.Ask({{"op", "push.receive"}, {"device", w.anaDevice}, {"secret", w.anaSecret}})));
+    TestClient eve(server_->Url());
+    eve.SignIn(*w.eve);
+    const Dictionary told = eve.Ask(Push({w.anaDevice}));
+    EXPECT_EQ(told["recipients"], 1) << "Eve's opponent: " << told.dump();
+    const Dictionary fourth = eve.Update("", NewPublicMatch(eve, NewId()));
+    EXPECT_TRUE(Refused(fourth, "denied")) << "Eve's three entries count";
+    EXPECT_NE(fourth.value("message", "").find("at most 3 queue entries"), std::string::npos) << fourth.dump();
+
+    EXPECT_TRUE(server_->Output().contains("records anew")) << server_->Output().toStdString();
+    ASSERT_EQ(server_->Terminate(), 0);
+    server_->Start();
+    EXPECT_FALSE(server_->Output().contains("records anew")) << "once is enough";
 }

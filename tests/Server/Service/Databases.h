@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -21,5 +22,8 @@ std::optional<QString> For(Database database);
 QString PostgresServer();
 /// A new, empty database on it, as a URL for --database.
 QString FreshPostgres();
+/// A connection of the test's own, under `name`, to a server's database: the PostgreSQL at `postgresUrl`, or when that
+/// is empty the SQLite in `dataFolder`. Throws when it can't be opened.
+QSqlDatabase Connect(const QString& name, const QString& postgresUrl, const QString& dataFolder);
 
 } // namespace Databases
