@@ -23,7 +23,7 @@ constexpr int kBatch = 4000;
 constexpr std::array<std::string_view, 3> kPositions{
     "7k/P7/8/npp2B2/8/8/8/R3K3 w - -", "4k3/8/8/3q4/8/2N5/8/4K2R w - -", "r3k3/pp6/8/8/8/8/5PPP/6K1 w - -"};
 // The cache's name changes with what the fill writes.
-constexpr auto kCacheName = "queries-2";
+constexpr auto kCacheName = "queries-3";
 
 Dictionary PlayerRecord(int number)
 {
@@ -98,6 +98,10 @@ void Fill(const QString& dataFolder, const FillPlan& plan)
         const auto author = static_cast<std::uint64_t>(i);
         return std::pair{levels.Child(std::to_string(i)), LevelMap(i, MadeUpId(author), MadeUpName(author))};
     });
+    // Written by the rules' own indexes: the server has nothing to index anew.
+    store->Begin();
+    store->NoteIndexedFor(Rules::IndexSet());
+    store->Commit();
 }
 
 QString CachedFill(const FillPlan& plan)

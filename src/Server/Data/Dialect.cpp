@@ -10,7 +10,9 @@
 namespace {
 
 // Raised by each change of the tables, with the steps that bring an older database up to it.
-constexpr int kSchemaVersion = 1;
+// 2: the ordering table also holds the children that the rules look records up by, and meta names the indexes that
+// its rows were written for (the server rewrites them when its indexes differ). An older server must not write there.
+constexpr int kSchemaVersion = 2;
 
 // Every server on the database takes this lock for its batches, and for making the tables.
 constexpr const char* kLockAll = "SELECT pg_advisory_xact_lock(4955463118602285645)";
@@ -75,8 +77,9 @@ void PrepareSchema(SqlConnection& connection, const Dialect& dialect)
         throw StoreError("its tables are of version " + std::to_string(version) + ", newer than this server's " +
                          std::to_string(kSchemaVersion));
     }
-    if (version == 0)
-        Statement(connection, "INSERT INTO meta (name, value) VALUES ('version', ?)")
+    if (version < kSchemaVersion)
+        Statement(connection, "INSERT INTO meta (name, value) VALUES ('version', ?) "
+                              "ON CONFLICT (name) DO UPDATE SET value = excluded.value")
             .Change({QString::number(kSchemaVersion)});
     connection.Execute("COMMIT");
 }

@@ -30,6 +30,10 @@ struct SqlStore::Statements {
 
     Statement putRecord{connection, "INSERT INTO records (path, parent, key, value) VALUES (?, ?, ?, ?) "
                                     "ON CONFLICT (path) DO UPDATE SET value = excluded.value"};
+    Statement recordsAfter{connection, "SELECT path, value FROM records WHERE path > ? ORDER BY path LIMIT ?"};
+    Statement readMeta{connection, "SELECT value FROM meta WHERE name = ?"};
+    Statement writeMeta{connection, "INSERT INTO meta (name, value) VALUES (?, ?) "
+                                    "ON CONFLICT (name) DO UPDATE SET value = excluded.value"};
     Statement removeRecord{connection, "DELETE FROM records WHERE path = ?"};
     Statement clearOrdering{connection, "DELETE FROM ordering WHERE path = ?"};
     Statement addOrdering{connection, "INSERT INTO ordering (path, child, parent, key, rank, number, string) "

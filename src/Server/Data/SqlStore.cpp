@@ -14,6 +14,9 @@ namespace {
 // The notification of a commit must fit PostgreSQL's limit on payloads.
 constexpr std::size_t kMostPayloadBytes = 7999;
 
+// The row of the meta table that names the indexes of the ordering table's rows.
+constexpr const char* kIndexedFor = "indexes";
+
 Dictionary Parsed(const QVariant& json, const QString& where)
 {
     try {
@@ -96,6 +99,33 @@ void SqlStore::RemoveRecord(const Path& path)
     const QString where = Text(path.ToString());
     statements_->removeRecord.Change({where});
     statements_->clearOrdering.Change({where});
+}
+
+std::vector<StoredRecord> SqlStore::RecordsAfter(const std::string& after, std::size_t most)
+{
+    std::vector<StoredRecord> records;
+    statements_->recordsAfter.Read({Text(after), qint64(most)}, [&](const QSqlQuery& row) {
+        const QString where = row.value(0).toString();
+        try {
+            records.push_back({Path::Parse(where.toStdString()), Parsed(row.value(1), where)});
+        } catch (const PathError&) {
+            throw StoreError("The database holds a record at " + where.toStdString() + ", which is no path.");
+        }
+    });
+    return records;
+}
+
+std::string SqlStore::IndexedFor()
+{
+    std::string indexes;
+    statements_->readMeta.Read({Text(kIndexedFor)},
+                               [&](const QSqlQuery& row) { indexes = row.value(0).toString().toStdString(); });
+    return indexes;
+}
+
+void SqlStore::NoteIndexedFor(const std::string& indexes)
+{
+    statements_->writeMeta.Change({Text(kIndexedFor), Text(indexes)});
 }
 
 void SqlStore::Announce(const std::string& payload)

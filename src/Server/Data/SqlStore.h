@@ -20,6 +20,9 @@ public:
     void Begin() override;
     void PutRecord(const Path& path, const Dictionary& value, const std::vector<IndexEntry>& index) override;
     void RemoveRecord(const Path& path) override;
+    std::vector<StoredRecord> RecordsAfter(const std::string& after, std::size_t most) override;
+    std::string IndexedFor() override;
+    void NoteIndexedFor(const std::string& indexes) override;
     void Announce(const std::string& payload) override;
     void Commit() override;
     void Rollback() override;

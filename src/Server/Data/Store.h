@@ -25,6 +25,12 @@ struct StoredChild {
     Dictionary value;
 };
 
+/// A record, wherever it lies.
+struct StoredRecord {
+    Path path;
+    Dictionary value;
+};
+
 /// The value of a record's child that queries order by.
 struct IndexEntry {
     std::string child;
@@ -67,6 +73,12 @@ public:
     /// records whose index names its child.
     virtual void PutRecord(const Path& path, const Dictionary& value, const std::vector<IndexEntry>& index) = 0;
     virtual void RemoveRecord(const Path& path) = 0;
+    /// Every record, by path as text, that comes after `after` in that order; at most `most` of them.
+    virtual std::vector<StoredRecord> RecordsAfter(const std::string& after, std::size_t most) = 0;
+    /// The set of indexes that the records' index rows were written for, as the server last noted it; empty when
+    /// none was noted.
+    virtual std::string IndexedFor() = 0;
+    virtual void NoteIndexedFor(const std::string& indexes) = 0;
     /// Reaches the other servers on the same database when the batch commits. SQLite has no others.
     virtual void Announce(const std::string& payload) = 0;
     virtual void Commit() = 0;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <variant>
 
@@ -46,6 +47,14 @@ Dictionary Assemble(const std::vector<StoredChild>& children)
 bool HoldsRecords(const Place& place)
 {
     return place.kind == Place::Kind::Collection && place.what != nullptr;
+}
+
+std::vector<IndexEntry> IndexEntries(const Path& record, const Dictionary& value)
+{
+    std::vector<IndexEntry> index;
+    for (auto& [child, indexed] : Rules::IndexOf(Rules::Locate(record), value))
+        index.push_back({child, std::move(indexed)});
+    return index;
 }
 
 /// The records that one write touches, each with its value before and after.
@@ -107,13 +116,20 @@ public:
     std::variant<Refusal, std::vector<RecordChange>> Commit(const std::string& uid, std::int64_t now)
     {
         std::vector<RecordChange> changes;
+        const Lookup lookup{.record = [this](const Path& record) { return Current(record); },
+                            .children = [this](const Path& collection, std::string_view child, const Dictionary& value,
+                                               std::size_t most) { return Children(collection, child, value, most); }};
+        for (const auto& key : std::vector(order_))
+            for (const Path& gone :
+                 Rules::GoneWith(entries_.at(key).place, entries_.at(key).before, entries_.at(key).after))
+                Set(gone, nullptr);
         for (auto& key : order_) {
             Entry& entry = entries_.at(key);
             Tree::FillServerTime(entry.after, now);
             Tree::Normalize(entry.after);
+            Rules::Stamp(entry.place, entry.before, entry.after, now);
             if (Tree::Fingerprint(entry.after) == Tree::Fingerprint(entry.before) || Rules::IsDiscarded(entry.place))
                 continue;
-            const Lookup lookup = [this](const Path& record) { return Current(record); };
             if (const Verdict verdict = Rules::CanWrite(uid, entry.place, entry.before, entry.after, lookup); !verdict)
                 return Refusal{Status::Denied, verdict.reason};
             changes.push_back({entry.place.record, entry.after});
@@ -122,10 +138,7 @@ public:
             if (change.value.is_null()) {
                 store_.RemoveRecord(change.record);
             } else {
-                std::vector<IndexEntry> index;
-                for (auto& [child, value] : Rules::IndexOf(Rules::Locate(change.record), change.value))
-                    index.push_back({child, std::move(value)});
-                store_.PutRecord(change.record, change.value, index);
+                store_.PutRecord(change.record, change.value, IndexEntries(change.record, change.value));
             }
         }
         return changes;
@@ -163,6 +176,42 @@ private:
             order_.push_back(key);
         }
         return found->second;
+    }
+
+    // The store's records as this write leaves them.
+    Dictionary Children(const Path& collection, std::string_view child, const Dictionary& value, std::size_t most)
+    {
+        std::vector<StoredChild> stored;
+        if (child.empty()) {
+            stored = store_.Children(collection);
+        } else {
+            Protocol::Query query;
+            query.orderBy = std::string(child);
+            query.equalTo = value;
+            query.limitToFirst = static_cast<int>(most + entries_.size());
+            stored = store_.Query(collection, query);
+        }
+        Dictionary found = Dictionary::object();
+        for (auto& one : stored)
+            found[one.key] = std::move(one.value);
+        for (const auto& [key, entry] : entries_) {
+            if (entry.place.kind != Place::Kind::Record || entry.place.record.Parent() != collection)
+                continue;
+            const bool matches = !entry.after.is_null() && (child.empty() || IndexedAs(entry, child) == value);
+            if (matches)
+                found[entry.place.record.Key()] = entry.after;
+            else
+                found.erase(entry.place.record.Key());
+        }
+        return found;
+    }
+
+    static Dictionary IndexedAs(const Entry& entry, std::string_view child)
+    {
+        for (auto& [name, indexed] : Rules::IndexOf(entry.place, entry.after))
+            if (name == child)
+                return indexed;
+        return nullptr;
     }
 
     Dictionary Current(const Path& record)
@@ -280,7 +329,7 @@ std::optional<ReadOutcome> QueryRefusal(const std::string& uid, const Path& coll
     const Place place = Rules::Locate(collection);
     if (!HoldsRecords(place))
         return ReadRefused(ReadOutcome::Status::Denied, collection.ToString() + " can't be queried");
-    if (const Verdict verdict = Rules::CanReadCollection(uid, collection); !verdict)
+    if (const Verdict verdict = Rules::CanReadCollection(uid, collection, true); !verdict)
         return ReadRefused(ReadOutcome::Status::Denied, verdict.reason);
     if (!Rules::IsIndexed(collection, query.orderBy))
         return ReadRefused(ReadOutcome::Status::Malformed,
@@ -293,8 +342,122 @@ ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, 
     if (auto refusal = QueryRefusal(uid, collection, query))
         return std::move(*refusal);
     ReadOutcome outcome;
-    outcome.children = store.Query(collection, query);
+    outcome.children = store.Query(collection, Limited(query));
     return outcome;
+}
+
+namespace {
+
+constexpr int kMostPlayersOfADevice = 10;
+constexpr int kMostMatchesLookedAt = 100;
+constexpr std::int64_t kRequested = 0;
+constexpr std::int64_t kAccepted = 1;
+
+std::vector<StoredChild> Having(Store& store, const Path& collection, const char* child, const std::string& value,
+                                int most)
+{
+    Protocol::Query query;
+    query.orderBy = child;
+    query.equalTo = value;
+    query.limitToFirst = most;
+    return store.Query(collection, query);
+}
+
+std::string PlayerAt(const Dictionary& match, const char* side)
+{
+    const Dictionary info = Tree::At(match, Path::Parse(side).Child("userAuthId"));
+    return info.is_string() ? info.get<std::string>() : std::string();
+}
+
+bool AreFriendsOrAsking(Store& store, const std::string& one, const std::string& other)
+{
+    for (const auto& [receiver, sender] : {std::pair(one, other), std::pair(other, one)}) {
+        const auto request = store.Record(Path::Parse("friendsRequest").Child(receiver).Child(sender));
+        if (!request || !request->is_object())
+            continue;
+        const auto state = request->find("state");
+        if (state == request->end() || !state->is_number_integer())
+            continue;
+        const auto value = state->get<std::int64_t>();
+        if (value == kRequested || value == kAccepted)
+            return true;
+    }
+    return false;
+}
+
+bool HavePrivateMatch(Store& store, const std::string& one, const std::string& other)
+{
+    for (const auto& [invited, white] : {std::pair(one, other), std::pair(other, one)})
+        for (const auto& match : store.Children(Path::Parse("multiplayer/private").Child(invited)))
+            if (PlayerAt(match.value, "whiteInfo") == white)
+                return true;
+    return false;
+}
+
+bool HavePublicMatch(Store& store, const std::string& one, const std::string& other)
+{
+    for (const char* type : {"matches-0", "matches-1", "matches-2"}) {
+        const Path matches = Path::Parse("multiplayer").Child(type);
+        for (const auto& [side, otherSide] :
+             {std::pair("whiteInfo/userAuthId", "blackInfo"), std::pair("blackInfo/userAuthId", "whiteInfo")})
+            for (const auto& match : Having(store, matches, side, one, kMostMatchesLookedAt))
+                if (PlayerAt(match.value, otherSide) == other)
+                    return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool MayNotify(Store& store, const std::string& uid, const std::string& device)
+{
+    for (const auto& player : Having(store, Path::Parse("players"), "userToken", device, kMostPlayersOfADevice)) {
+        const std::string& other = player.key;
+        if (other == uid)
+            continue;
+        if (AreFriendsOrAsking(store, uid, other) || HavePrivateMatch(store, uid, other) ||
+            HavePublicMatch(store, uid, other))
+            return true;
+    }
+    return false;
+}
+
+Protocol::Query Limited(Protocol::Query query)
+{
+    query.limitToFirst = std::min(query.limitToFirst.value_or(Rules::kMostQueried), Rules::kMostQueried);
+    return query;
+}
+
+std::size_t BringIndexesUpToDate(Store& store)
+{
+    // Enough to keep each read short, few enough to keep them in memory.
+    constexpr std::size_t kRecordsAtATime = 1000;
+    const std::string indexes = Rules::IndexSet();
+    if (store.IndexedFor() == indexes)
+        return 0;
+    // The batch holds every server's write lock: the first server to start does it, and those that waited find it
+    // done.
+    store.Begin();
+    try {
+        std::size_t rewritten = 0;
+        if (store.IndexedFor() != indexes) {
+            for (std::string after;;) {
+                const auto records = store.RecordsAfter(after, kRecordsAtATime);
+                for (const auto& [path, value] : records)
+                    store.PutRecord(path, value, IndexEntries(path, value));
+                rewritten += records.size();
+                if (records.size() < kRecordsAtATime)
+                    break;
+                after = records.back().path.ToString();
+            }
+            store.NoteIndexedFor(indexes);
+        }
+        store.Commit();
+        return rewritten;
+    } catch (...) {
+        store.Rollback();
+        throw;
+    }
 }
 
 } // namespace DatabaseOps

@@ -57,7 +57,17 @@ WriteOutcome Write(Store& store, const WriteRequest& request, std::int64_t now);
 
 ReadOutcome Read(Store& store, const std::string& uid, const Path& path);
 ReadOutcome Query(Store& store, const std::string& uid, const Path& collection, const Protocol::Query& query);
+/// The query with the limit that every query has: at most so many children.
+Protocol::Query Limited(Protocol::Query query);
 /// Why the player may not run the query, if they may not; it needs no store.
 std::optional<ReadOutcome> QueryRefusal(const std::string& uid, const Path& collection, const Protocol::Query& query);
+
+/// Rewrites the index rows of every record when they were written for other indexes than the rules' own, as by an
+/// older server, in one batch; how many records it rewrote: none when they were up to date. Throws a StoreError.
+std::size_t BringIndexesUpToDate(Store& store);
+
+/// Whether `uid` may send a notification to the push device: one of a player who has a match with them, is their
+/// friend, or has a request pending between them. The device is known by the player's directory record.
+bool MayNotify(Store& store, const std::string& uid, const std::string& device);
 
 } // namespace DatabaseOps

@@ -149,8 +149,10 @@ Server::Server(const ServerOptions& options)
 {
     const StoreAddress address{options.dataFolder.toStdString(), options.postgresUrl.toStdString()};
     address_ = address;
-    // Opened once here so that a database that can't be opened stops the start with its reason.
-    Store::Open(address).reset();
+    // Opened once here so that a database that can't be opened stops the start with its reason, and so that the
+    // rules find records of an older server by their lookups before anything is read.
+    if (const std::size_t rewritten = DatabaseOps::BringIndexesUpToDate(*Store::Open(address)); rewritten > 0)
+        Log::Info("Indexed the database's " + std::to_string(rewritten) + " records anew.");
     const auto toMain = [this](std::function<void()> work) { toMain_.Post(std::move(work)); };
     store_ = std::make_unique<StoreThread>([address] { return Store::Open(address); }, toMain);
     hasher_ = std::make_unique<PasswordHasher>(toMain, static_cast<std::size_t>(options.hashMemoryKib));
@@ -412,7 +414,7 @@ void Server::Get(Connection& connection, const Dictionary& id, const Dictionary&
 
     // With no work before it on the store's thread, a read sees there just what it would see here, and the two
     // handovers between threads were most of its time on a busy machine.
-    const bool isSmall = query ? query->limitToFirst && *query->limitToFirst <= kMostChildrenReadHere
+    const bool isSmall = query ? DatabaseOps::Limited(*query).limitToFirst <= kMostChildrenReadHere
                                : Rules::Locate(path).kind != Place::Kind::Collection;
     // A database that only this server writes: every change it commits empties the kept answers, so one kept while
     // nothing waits on the store is the answer that the store would give.
@@ -570,20 +572,46 @@ void Server::SendPush(Connection& connection, const Dictionary& id, const Dictio
     };
     const Dictionary notification = {
         {"event", Protocol::Event::kNotification}, {"headings", texts("headings")}, {"contents", texts("contents")}};
-    const Dictionary& ids = Field(request, "include_player_ids");
-    if (!ids.is_array() || ids.empty() || ids.size() > 20)
+    const Dictionary& given = Field(request, "include_player_ids");
+    if (!given.is_array() || given.empty() || given.size() > 20)
         throw BadRequest{"'include_player_ids' must be a list of 1 to 20 device identifiers"};
-    for (const auto& device : ids)
+    std::vector<std::string> devices;
+    for (const auto& device : given) {
         if (!device.is_string() || device.get_ref<const std::string&>().size() > 64)
             throw BadRequest{"'include_player_ids' holds texts of at most 64 bytes"};
-
-    const Dictionary push = {{"ids", ids}, {"notification", notification}};
-    const int reached = Deliver(push);
-    if (feed_) {
-        const std::string payload = Dictionary{{"from", serverId_}, {"push", push}}.dump();
-        RunOnStore([payload](Store& store) { store.Announce(payload); }, {});
+        // A device named twice is told once.
+        if (std::ranges::find(devices, device.get_ref<const std::string&>()) == devices.end())
+            devices.push_back(device.get<std::string>());
     }
-    connection.Answer(id, {{"recipients", reached}});
+
+    auto refusal = std::make_shared<std::string>();
+    RunOnStore(
+        [uid = connection.Uid(), devices, refusal](Store& store) {
+            for (const auto& device : devices)
+                if (!DatabaseOps::MayNotify(store, uid, device)) {
+                    *refusal = "device " + device + " is no opponent, friend or asker of this player's";
+                    return;
+                }
+        },
+        [this, to = QPointer(&connection), id, devices, notification, refusal](std::uint64_t, bool committed) {
+            if (!to)
+                return;
+            if (!committed) {
+                to->Refuse(id, Protocol::Error::kUnavailable, "the database is unavailable");
+                return;
+            }
+            if (!refusal->empty()) {
+                to->Refuse(id, Protocol::Error::kDenied, *refusal);
+                return;
+            }
+            const Dictionary push = {{"ids", devices}, {"notification", notification}};
+            const int reached = Deliver(push);
+            if (feed_) {
+                const std::string payload = Dictionary{{"from", serverId_}, {"push", push}}.dump();
+                RunOnStore([payload](Store& store) { store.Announce(payload); }, {});
+            }
+            to->Answer(id, {{"recipients", reached}});
+        });
 }
 
 int Server::Deliver(const Dictionary& push)

@@ -14,12 +14,16 @@ Verdict OnlyTheState(const Access& at, const Change& change)
                                                               : at.Refuse("an answer changes only the state");
 }
 
-Verdict Ask(const Access& at, std::optional<std::int64_t> before, std::int64_t after)
+Verdict Ask(const Access& at, const Change& change, std::optional<std::int64_t> before, std::int64_t after)
 {
     if (after != Requested)
         return at.Refuse("only the receiver accepts or rejects a request");
     if (before == Accept)
         return at.Refuse("the two are friends already");
+    // The receiver is shown this name: it is the sender's own.
+    const auto sender = change.lookup(Path::Parse("players").Child(at.uid));
+    if (!sender.is_object() || TextAt(change.after, {"username"}) != TextAt(sender, {"name"}))
+        return at.Refuse("username must be the sender's own name");
     return Verdict::Yes();
 }
 
@@ -58,5 +62,5 @@ Verdict WriteFriendRequest(const Access& at, const Change& change)
     const auto after = WholeAt(change.after, {"state"}).value_or(Requested);
     if (after == Delete)
         return before ? OnlyTheState(at, change) : at.Refuse("there is no request to delete");
-    return at.uid == sender ? Ask(at, before, after) : Answer(at, change, before, after);
+    return at.uid == sender ? Ask(at, change, before, after) : Answer(at, change, before, after);
 }

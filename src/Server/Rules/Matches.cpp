@@ -8,6 +8,11 @@ namespace {
 
 enum State : std::int64_t { Created = 0, Joined = 2, Resign = 4, Finish = 5 };
 enum Colour : std::int64_t { White = 0, Black = 1 };
+constexpr std::int64_t kNoResult = 0;
+
+// Every invitation is stored and listened to on the invited player's device, which keeps only so many matches.
+constexpr std::size_t kMostInvitationsOfAPair = 5;
+constexpr std::size_t kMostInvitationsOfAPlayer = 20;
 
 std::string_view WhiteOf(const Dictionary& match)
 {
@@ -38,6 +43,28 @@ Verdict Create(const Access& at, const Dictionary& match, bool isPrivate)
         return at.Refuse("a private match starts Joined");
     if (BlackOf(match) != invited)
         return at.Refuse("a private match's Black player is the invited one");
+    return Verdict::Yes();
+}
+
+// Counted once the new match is among them.
+Verdict Invite(const Access& at, const Change& change)
+{
+    const auto invitations = change.lookup.children(Path::Parse("multiplayer/private").Child(at.keys["invited"]), {},
+                                                    nullptr, kMostInvitationsOfAPlayer + 1);
+    std::size_t open = 0;
+    std::size_t ofThePair = 0;
+    for (const auto& [id, match] : invitations.items()) {
+        if (WholeAt(match, {"state"}) != Joined)
+            continue;
+        ++open;
+        ofThePair += WhiteOf(match) == at.uid ? 1 : 0;
+    }
+    if (ofThePair > kMostInvitationsOfAPair)
+        return at.Refuse("a player has at most " + std::to_string(kMostInvitationsOfAPair) +
+                         " open matches with one invited player");
+    if (open > kMostInvitationsOfAPlayer)
+        return at.Refuse("the invited player has " + std::to_string(kMostInvitationsOfAPlayer) +
+                         " open invitations already");
     return Verdict::Yes();
 }
 
@@ -75,6 +102,19 @@ Verdict Move(const Access& at, const Change& change)
     return Verdict::Yes();
 }
 
+// The board is not the server's to judge, so a result is the one that the last move names, as its mover sent it.
+Verdict Finishes(const Access& at, const Dictionary& match)
+{
+    const auto& move = At(match, {"currentMove"});
+    if (WholeAt(move, {"result"}).value_or(kNoResult) != kNoResult)
+        return Verdict::Yes();
+    const auto player = at.uid == WhiteOf(match) ? White : Black;
+    if (At(move, {"offerDraw"}) == true && WholeAt(move, {"color"}) == player)
+        return Verdict::Yes();
+    return at.Refuse("a match finishes on the result of its last move, or as a draw accepted by the side to move "
+                     "when that move offers one");
+}
+
 Verdict Play(const Access& at, const Change& change)
 {
     if (!IsPlayer(at, change.before))
@@ -84,16 +124,19 @@ Verdict Play(const Access& at, const Change& change)
     if (!SameValue(At(change.before, {"currentMove"}), At(change.after, {"currentMove"})))
         if (auto moved = Move(at, change); !moved)
             return moved;
-    if (!SameValue(At(change.before, {"state"}), At(change.after, {"state"})) &&
-        WholeAt(change.after, {"state"}) != Finish)
+    if (SameValue(At(change.before, {"state"}), At(change.after, {"state"})))
+        return Verdict::Yes();
+    if (WholeAt(change.after, {"state"}) != Finish)
         return at.Refuse("a match's state may only become Finish");
-    return Verdict::Yes();
+    return Finishes(at, change.after);
 }
 
 Verdict WriteMatch(const Access& at, const Change& change, bool isPrivate)
 {
-    if (change.before.is_null())
-        return Create(at, change.after, isPrivate);
+    if (change.before.is_null()) {
+        auto created = Create(at, change.after, isPrivate);
+        return created && isPrivate ? Invite(at, change) : created;
+    }
     if (change.after.is_null())
         return IsPlayer(at, change.before) ? Verdict::Yes() : at.Refuse("only its two players may remove it");
     if (!isPrivate && !change.before.contains("blackInfo") && change.after.contains("blackInfo"))

@@ -2,8 +2,16 @@
 #include "Server/Rules/RecordRules.h"
 #include "Server/Rules/Values.h"
 
+#include <QString>
+
 #include <charconv>
 #include <nlohmann/json.hpp>
+
+std::string NameKey(std::string_view name)
+{
+    // As the game lower-cases the names that it stores and searches for.
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower().toStdString();
+}
 
 Verdict WritePlayer(const Access& at, const Change& change)
 {
@@ -12,6 +20,10 @@ Verdict WritePlayer(const Access& at, const Change& change)
         return owned;
     if (change.after.contains("userAuthId") && TextAt(change.after, {"userAuthId"}) != uid)
         return at.Refuse("userAuthId must be the record's own id");
+    // The name is found and held by its lower-case key, which must be the name's own.
+    if (change.after.contains("name_lower") &&
+        TextAt(change.after, {"name_lower"}) != NameKey(TextAt(change.after, {"name"})))
+        return at.Refuse("name_lower must be the name in lower case");
     return Verdict::Yes();
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The record that the rules judge, and who asks.
 struct Access {
@@ -31,9 +32,16 @@ struct Change {
 
 using ReadRule = Verdict (*)(const Access&, const Dictionary& value);
 using WriteRule = Verdict (*)(const Access&, const Change&);
+/// The records that go with a record's change from `before` to `after`.
+using FollowRule = std::vector<Path> (*)(const Bindings& keys, const Dictionary& before, const Dictionary& after);
 
 /// Who may read all the records of the collection right above a record at once.
-enum class WholeRead { Nobody, Anyone, Owner /* the player whose id is the collection's last key */ };
+enum class WholeRead {
+    Nobody,
+    Anyone,
+    Owner,   ///< the player whose id is the collection's last key
+    Queried, ///< anyone, but only by queries, whose answers are limited: the collection grows with the players
+};
 
 /// One row of the rules: a kind of record, where it lies, what it holds and who may read and write it.
 struct RecordKind {
@@ -44,6 +52,10 @@ struct RecordKind {
     WriteRule write;
     std::string_view index; ///< the child that queries of its collection order by; empty for none
     bool discarded = false;
+    /// Children, as paths such as "whiteInfo/userAuthId", that the rules and the server look records up by.
+    std::span<const std::string_view> lookedUpBy = {};
+    FollowRule follow = nullptr;   ///< none when nothing goes with its changes
+    std::string_view stamped = {}; ///< a child that the server's clock sets when the record is created; empty for none
 };
 
 namespace Rules {

@@ -19,3 +19,8 @@ Verdict WritePublicMatch(const Access& at, const Change& change);
 Verdict WritePrivateMatch(const Access& at, const Change& change);
 Verdict WriteQueueEntry(const Access& at, const Change& change);
 Verdict WriteDiscarded(const Access& at, const Change& change);
+
+std::vector<Path> DequeuedWith(const Bindings& keys, const Dictionary& before, const Dictionary& after);
+
+/// A name as the player directory keys it.
+std::string NameKey(std::string_view name);

@@ -66,18 +66,33 @@ constexpr Field kLevelFields[] = {
     {"bestMoves", Whole(1, 10'000)}, {"levelId", Whole(0, kMaxInt32)},
 };
 
+// The push relay finds a device's player, and the player's public matches, by these.
+constexpr std::string_view kPlayerLookups[] = {"userToken"};
+constexpr std::string_view kMatchLookups[] = {"whiteInfo/userAuthId", "blackInfo/userAuthId"};
+// A player's entries are counted.
+constexpr std::string_view kQueueLookups[] = {"creatorId"};
+
 using enum WholeRead;
 
 constexpr RecordKind kTable[] = {
-    {"players/$uid", kPlayerFields, ReadAnyone, Anyone, WritePlayer, "name_lower"},
+    {"players/$uid", kPlayerFields, ReadAnyone, Queried, WritePlayer, "name_lower", false, kPlayerLookups},
     {"reports/$uid", kReportFields, ReadAnyone, Nobody, WriteReport, {}},
     {"friendsRequest/$receiver/$sender", kFriendRequestFields, ReadFriendRequest, Owner, WriteFriendRequest, {}},
-    {"multiplayer/matches-$T/$id", kMatchFields, ReadAnyone, Nobody, WritePublicMatch, {}},
+    {"multiplayer/matches-$T/$id",
+     kMatchFields,
+     ReadAnyone,
+     Nobody,
+     WritePublicMatch,
+     {},
+     false,
+     kMatchLookups,
+     DequeuedWith},
     {"multiplayer/private/$invited/$id", kMatchFields, ReadPrivateMatch, Owner, WritePrivateMatch, {}},
-    {"multiplayer/queue-$T/$id", kQueueFields, ReadAnyone, Anyone, WriteQueueEntry, "timestamp"},
+    {"multiplayer/queue-$T/$id", kQueueFields, ReadAnyone, Anyone, WriteQueueEntry, "timestamp", false, kQueueLookups,
+     nullptr, "timestamp"},
     {"multiplayer/matches/$id", {}, ReadNobody, Nobody, WriteDiscarded, {}, true},
-    {"leaderboards/daily/$date/$uid", kScoreFields, ReadAnyone, Anyone, WriteScore, "score"},
-    {"leaderboards/weekly/$date/$uid", kScoreFields, ReadAnyone, Anyone, WriteScore, "score"},
+    {"leaderboards/daily/$date/$uid", kScoreFields, ReadAnyone, Queried, WriteScore, "score"},
+    {"leaderboards/weekly/$date/$uid", kScoreFields, ReadAnyone, Queried, WriteScore, "score"},
     {"levels/$n", kLevelFields, ReadAnyone, Anyone, WriteLevel, {}},
 };
 

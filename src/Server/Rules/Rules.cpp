@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kMaxRecordBytes = std::size_t{8} * 1024;
@@ -57,6 +59,11 @@ const RecordKind* KindBelow(const Path& collection)
 
 } // namespace
 
+Dictionary Lookup::operator()(const Path& path) const
+{
+    return record(path);
+}
+
 namespace Rules {
 
 Place Locate(const Path& path)
@@ -85,7 +92,7 @@ Verdict CanRead(const std::string& uid, const Place& record, const Dictionary& v
     return record.what->read({uid, *keys, record.record.ToString()}, value);
 }
 
-Verdict CanReadCollection(const std::string& uid, const Path& collection)
+Verdict CanReadCollection(const std::string& uid, const Path& collection, bool byQuery)
 {
     if (uid.empty())
         return NotSignedIn(Named(collection));
@@ -94,6 +101,11 @@ Verdict CanReadCollection(const std::string& uid, const Path& collection)
     switch (rule) {
     case WholeRead::Anyone:
         return Verdict::Yes();
+    case WholeRead::Queried:
+        if (byQuery)
+            return Verdict::Yes();
+        return Verdict::No(Named(collection) + " is too large to read whole: query it, " +
+                           std::to_string(kMostQueried) + " at a time");
     case WholeRead::Owner:
         if (collection.Key() == uid)
             return Verdict::Yes();
@@ -127,12 +139,56 @@ bool IsDiscarded(const Place& record)
     return IsRecord(record) && record.what->discarded;
 }
 
+std::vector<Path> GoneWith(const Place& record, const Dictionary& before, const Dictionary& after)
+{
+    const auto keys = record.kind == Place::Kind::Record ? KeysOf(record) : std::nullopt;
+    if (!keys || !record.what->follow)
+        return {};
+    return record.what->follow(*keys, before, after);
+}
+
+void Stamp(const Place& record, const Dictionary& before, Dictionary& after, std::int64_t now)
+{
+    if (record.kind != Place::Kind::Record || !record.what || record.what->stamped.empty() || !after.is_object())
+        return;
+    const std::string child(record.what->stamped);
+    const auto& first = At(before, {child});
+    after[child] = WholeNumber(first) ? first : Dictionary(now);
+}
+
 std::vector<std::pair<std::string, Dictionary>> IndexOf(const Place& record, const Dictionary& value)
 {
-    if (record.kind != Place::Kind::Record || !record.what || record.what->index.empty())
+    if (record.kind != Place::Kind::Record || !record.what)
         return {};
-    const auto& child = At(value, {record.what->index});
-    return {{std::string(record.what->index), child.is_primitive() ? child : Dictionary()}};
+    std::vector<std::pair<std::string, Dictionary>> index;
+    const auto add = [&](std::string_view name) {
+        const Dictionary* child = &value;
+        for (std::size_t from = 0; child && from <= name.size();) {
+            const auto slash = std::min(name.find('/', from), name.size());
+            const auto key = std::string(name.substr(from, slash - from));
+            child = child->is_object() && child->contains(key) ? &child->at(key) : nullptr;
+            from = slash + 1;
+        }
+        index.emplace_back(std::string(name), child && child->is_primitive() ? *child : Dictionary());
+    };
+    if (!record.what->index.empty())
+        add(record.what->index);
+    for (const auto name : record.what->lookedUpBy)
+        add(name);
+    return index;
+}
+
+std::string IndexSet()
+{
+    std::string set;
+    for (const RecordKind& kind : Table()) {
+        std::string children(kind.index);
+        for (const auto name : kind.lookedUpBy)
+            children.append(",").append(name);
+        if (!children.empty())
+            set.append(kind.pattern).append(" ").append(children).append("\n");
+    }
+    return set;
 }
 
 bool IsIndexed(const Path& collection, std::string_view child)

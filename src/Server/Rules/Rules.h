@@ -3,6 +3,7 @@
 #include "Wire/Dictionary.h"
 #include "Wire/Path.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,18 @@ struct Verdict {
     explicit operator bool() const { return allowed; }
 };
 
-/// Reads a record as it stands now, null when there is none; some rules look at a second record.
-using Lookup = std::function<Dictionary(const Path& record)>;
+/// Reads the data as it stands now, with what the write being judged has changed so far; some rules look at other
+/// records than the one written.
+struct Lookup {
+    /// A record, null when there is none.
+    std::function<Dictionary(const Path& record)> record;
+    /// The records right below `collection`, as a map by key: all of them when `child` is empty, else those whose
+    /// indexed `child` is `value`. Of those, at least `most` when there are as many.
+    std::function<Dictionary(const Path& collection, std::string_view child, const Dictionary& value, std::size_t most)>
+        children;
+
+    Dictionary operator()(const Path& path) const;
+};
 
 struct RecordKind;
 
@@ -46,18 +57,29 @@ Place Locate(const Path& path);
 
 /// Whether `uid` may read the record, which holds `value` (null when there is none).
 Verdict CanRead(const std::string& uid, const Place& record, const Dictionary& value);
-/// Whether `uid` may read all the records of a collection at once, as a listener or a query does.
-Verdict CanReadCollection(const std::string& uid, const Path& collection);
+/// Whether `uid` may read all the records of a collection at once, as a listener does, or query them.
+Verdict CanReadCollection(const std::string& uid, const Path& collection, bool byQuery = false);
 /// Whether `uid` may change the record from `before` to `after` (null when there is none), and whether `after` has the
 /// record's shape and size. Neither value holds a placeholder of the server's clock any more.
 Verdict CanWrite(const std::string& uid, const Place& record, const Dictionary& before, const Dictionary& after,
                  const Lookup& lookup);
 /// True for records whose writes are accepted and change nothing.
 bool IsDiscarded(const Place& record);
+/// The records that the server removes in the same write as this change of `record`, so that none is left behind
+/// that points at what is gone: a public match's queue entry, once the match can't be joined.
+std::vector<Path> GoneWith(const Place& record, const Dictionary& before, const Dictionary& after);
+/// Puts the server's clock, `now`, into the children of a new record that the server times itself, and keeps their
+/// first time when the record is written again: what the writer sent there counts for nothing.
+void Stamp(const Place& record, const Dictionary& before, Dictionary& after, std::int64_t now);
 
 /// The children of the record's value that queries order by, with their values.
 std::vector<std::pair<std::string, Dictionary>> IndexOf(const Place& record, const Dictionary& value);
+/// Every kind of record's children that IndexOf gives, as one text: the index rows written under another text are
+/// out of date.
+std::string IndexSet();
 /// Whether queries on the collection may order by `child`.
 bool IsIndexed(const Path& collection, std::string_view child);
+/// The most children that one query answers, whatever limit it asks for.
+constexpr int kMostQueried = 100;
 
 } // namespace Rules

@@ -30,6 +30,9 @@ public:
     std::vector<StoredChild> Query(const Path&, const Protocol::Query&) override { throw Unkept(); }
     void PutRecord(const Path&, const Dictionary&, const std::vector<IndexEntry>&) override { throw Unkept(); }
     void RemoveRecord(const Path&) override { throw Unkept(); }
+    std::vector<StoredRecord> RecordsAfter(const std::string&, std::size_t) override { throw Unkept(); }
+    std::string IndexedFor() override { throw Unkept(); }
+    void NoteIndexedFor(const std::string&) override { throw Unkept(); }
     void Announce(const std::string&) override { throw Unkept(); }
     bool WasApplied(const std::string&, const std::string&) override { throw Unkept(); }
     void NoteApplied(const std::string&, const std::string&, std::int64_t) override { throw Unkept(); }

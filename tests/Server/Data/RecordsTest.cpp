@@ -82,3 +82,29 @@ TEST_P(StoreTest, ACommittedBatchOutlivesTheConnection)
     EXPECT_THAT(KeysOf(store_->Query(At("players"), {"name_lower", "ann", {}, {}, {}})), ElementsAre("u1"));
     EXPECT_TRUE(store_->WasApplied("u1", "w1"));
 }
+
+TEST_P(StoreTest, RecordsAreWalkedInTheByteOrderOfTheirPathsAndTheNoteOfTheirIndexesIsKept)
+{
+    for (const auto* path : {"players/b", "levels/2", "players/a", "levels/10", "players/a/deeper"})
+        Put(path, {{"at", path}});
+    std::vector<std::string> walked;
+    for (std::string after;;) {
+        const auto records = store_->RecordsAfter(after, 2);
+        for (const auto& record : records) {
+            walked.push_back(record.path.ToString());
+            EXPECT_EQ(record.value["at"], walked.back());
+        }
+        if (records.size() < 2)
+            break;
+        after = walked.back();
+    }
+    EXPECT_THAT(walked, ElementsAre("levels/10", "levels/2", "players/a", "players/a/deeper", "players/b"));
+
+    EXPECT_EQ(store_->IndexedFor(), "");
+    for (const auto* indexes : {"players name_lower", "players name_lower,userToken"}) {
+        store_->Begin();
+        store_->NoteIndexedFor(indexes);
+        store_->Commit();
+    }
+    EXPECT_EQ(Open()->IndexedFor(), "players name_lower,userToken");
+}

@@ -14,14 +14,27 @@ Dictionary Request(int state, std::string_view username = "Bobby")
 
 enum { Requested, Accept, Reject, Delete };
 
+// The sender's directory record, whose name a request must carry.
+std::map<std::string, Dictionary> Sender(std::string_view name = "Bobby")
+{
+    return {{"players/bob", With(PlayerInfo("bob"), "name", name)}};
+}
+
 } // namespace
 
 TEST(FriendRequests, TheSenderAsksAndTheReceiverAnswers)
 {
     const WriteCase cases[] = {
-        {"the sender asks", "bob", kPath, nullptr, Request(Requested), true},
-        {"and asks again after a rejection", "bob", kPath, Request(Reject), Request(Requested, "Bob"), true},
-        {"or after the friendship ended", "bob", kPath, Request(Delete), Request(Requested), true},
+        {"the sender asks", "bob", kPath, nullptr, Request(Requested), true, {}, Sender()},
+        {"and asks again after a rejection",
+         "bob",
+         kPath,
+         Request(Reject),
+         Request(Requested, "Bob"),
+         true,
+         {},
+         Sender("Bob")},
+        {"or after the friendship ended", "bob", kPath, Request(Delete), Request(Requested), true, {}, Sender()},
         {"but not over a friendship", "bob", kPath, Request(Accept), Request(Requested), false, "friends already"},
         {"the receiver accepts", "ana", kPath, Request(Requested), Request(Accept), true},
         {"or rejects", "ana", kPath, Request(Requested), Request(Reject), true},

@@ -54,7 +54,10 @@ TEST(Matches, OnlyTheSideToMoveMovesAndOnlyThePlayersFinishOrRemove)
          Moved(With(kJoined, "state", Finish), 0), false, "the match is over"},
         {"nor once resigned", "bob", kPublic, With(kJoined, "state", Resign), Moved(With(kJoined, "state", Resign), 0),
          false, "over"},
-        {"either player finishes it", "ana", kPublic, kJoined, With(kJoined, "state", Finish), true},
+        {"the mover finishes it on a result", "ana", kPublic, With(kJoined, "currentMove/result", 1),
+         With(With(kJoined, "currentMove/result", 1), "state", Finish), true},
+        {"the side to move accepts a draw", "bob", kPublic, With(kJoined, "currentMove/offerDraw", true),
+         With(With(kJoined, "currentMove/offerDraw", true), "state", Finish), true},
         {"a state becomes only Finish", "bob", kPublic, kJoined, With(kJoined, "state", Resign), false,
          "only become Finish"},
         {"the players never change", "ana", kPublic, kJoined, With(kJoined, "blackInfo/name", "Robert"), false,
@@ -98,7 +101,7 @@ TEST(Matches, AQueueEntryGoesOnlyOnceItsMatchCantBeJoined)
     const auto entry = Json(R"({"creatorId":"ana","type":1,"timestamp":1700000000000})");
     const std::string queue = "multiplayer/queue-1/m1";
     const WriteCase cases[] = {
-        {"the creator queues it", "ana", queue, nullptr, entry, true},
+        {"the creator queues it", "ana", queue, nullptr, entry, true, {}, {{kPublic, kWaiting}}},
         {"for its own type", "ana", "multiplayer/queue-2/m1", nullptr, entry, false, "type must be 2"},
         {"in their own name", "bob", queue, nullptr, entry, false, "own creator"},
         {"with nothing more", "ana", queue, nullptr, With(entry, "matchId", "m1"), false, "unknown key matchId"},

@@ -62,11 +62,11 @@ TEST(Places, WhatIsReadableIsReadWholeOnlyWhereTheTableSays)
         bool allowed;
     };
     const CollectionCase cases[] = {
-        {"ana", "players", true},
+        {"ana", "players", false},
         {"ana", "levels", true},
         {"ana", "multiplayer/queue-0", true},
-        {"ana", "leaderboards/daily/05032024", true},
-        {"ana", "leaderboards/weekly/04032024", true},
+        {"ana", "leaderboards/daily/05032024", false},
+        {"ana", "leaderboards/weekly/04032024", false},
         {"ana", "friendsRequest/ana", true},
         {"ana", "friendsRequest/bob", false},
         {"ana", "multiplayer/private/ana", true},
@@ -87,6 +87,12 @@ TEST(Places, WhatIsReadableIsReadWholeOnlyWhereTheTableSays)
         const auto verdict = Rules::CanReadCollection(c.uid, Path::Parse(c.collection));
         EXPECT_EQ(verdict.allowed, c.allowed) << c.uid << " reads " << c.collection << ": " << verdict.reason;
     }
+    // The collections that grow with the players are read by queries alone, whose answers are limited.
+    for (const char* large : {"players", "leaderboards/daily/05032024", "leaderboards/weekly/04032024"}) {
+        EXPECT_TRUE(Rules::CanReadCollection("ana", Path::Parse(large), true)) << large;
+        EXPECT_NE(Rules::CanReadCollection("ana", Path::Parse(large)).reason.find("query it"), std::string::npos);
+    }
+    EXPECT_FALSE(Rules::CanReadCollection("ana", Path::Parse("friendsRequest/bob"), true));
 }
 
 TEST(Places, QueriesOrderByTheIndexedChildAlone)
@@ -100,10 +106,15 @@ TEST(Places, QueriesOrderByTheIndexedChildAlone)
     EXPECT_FALSE(Rules::IsIndexed(Path::Parse("players/ana"), "name_lower"));
 
     const auto player = Rules::Locate(Path::Parse("players/ana"));
-    EXPECT_EQ(Rules::IndexOf(player, Json(R"({"name":"Ana","name_lower":"ana"})")),
-              (std::vector<std::pair<std::string, Dictionary>>{{"name_lower", "ana"}}));
+    EXPECT_EQ(Rules::IndexOf(player, Json(R"({"name":"Ana","name_lower":"ana","userToken":"T1"})")),
+              (std::vector<std::pair<std::string, Dictionary>>{{"name_lower", "ana"}, {"userToken", "T1"}}));
     EXPECT_EQ(Rules::IndexOf(player, Json(R"({"name":"Ana"})")),
-              (std::vector<std::pair<std::string, Dictionary>>{{"name_lower", nullptr}}));
+              (std::vector<std::pair<std::string, Dictionary>>{{"name_lower", nullptr}, {"userToken", nullptr}}));
+    // Below a map, as the relay finds a player's public matches.
+    EXPECT_EQ(Rules::IndexOf(Rules::Locate(Path::Parse("multiplayer/matches-0/m1")),
+                             Json(R"({"whiteInfo":{"userAuthId":"ana"}})")),
+              (std::vector<std::pair<std::string, Dictionary>>{{"whiteInfo/userAuthId", "ana"},
+                                                               {"blackInfo/userAuthId", nullptr}}));
     const auto score = Rules::Locate(Path::Parse("leaderboards/weekly/04032024/ana"));
     EXPECT_EQ(Rules::IndexOf(score, Json(R"({"userId":"ana","username":"Ana","score":4})")),
               (std::vector<std::pair<std::string, Dictionary>>{{"score", 4}}));

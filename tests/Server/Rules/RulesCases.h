@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace RulesCases {
 
@@ -79,13 +80,39 @@ struct WriteCase {
     std::map<std::string, Dictionary> others = {}; ///< other records, by path, that the rule may look up
 };
 
+inline Dictionary IndexedChild(const Path& record, const Dictionary& value, std::string_view child)
+{
+    for (auto& [name, indexed] : Rules::IndexOf(Rules::Locate(record), value))
+        if (name == child)
+            return indexed;
+    return nullptr;
+}
+
 inline void ExpectJudged(const WriteCase& write)
 {
     SCOPED_TRACE(write.rule);
-    const Lookup lookup = [&](const Path& record) {
-        const auto found = write.others.find(record.ToString());
+    const auto record = [&](const Path& path) {
+        if (path.ToString() == write.path)
+            return write.after;
+        const auto found = write.others.find(path.ToString());
         return found == write.others.end() ? Dictionary() : found->second;
     };
+    // The other records right below the collection, and the written one, as it is after the write.
+    const auto children = [&](const Path& collection, std::string_view child, const Dictionary& value, std::size_t) {
+        Dictionary found = Dictionary::object();
+        auto paths = std::vector<std::string>{write.path};
+        for (const auto& [path, other] : write.others)
+            paths.push_back(path);
+        for (const auto& text : paths) {
+            const Path path = Path::Parse(text);
+            const Dictionary stored = record(path);
+            if (path.Parent() == collection && !stored.is_null() &&
+                (child.empty() || IndexedChild(path, stored, child) == value))
+                found[path.Key()] = stored;
+        }
+        return found;
+    };
+    const Lookup lookup{.record = record, .children = children};
     const auto place = Rules::Locate(Path::Parse(write.path));
     const auto verdict = Rules::CanWrite(write.uid, place, write.before, write.after, lookup);
     EXPECT_EQ(verdict.allowed, write.allowed) << verdict.reason;

@@ -215,9 +215,15 @@ TEST(GameClient, APushReachesTheOtherPhoneInItsLanguage)
     server.Start();
     Phone ana(server.Url(), QLocale::French);
     Phone bea(server.Url());
+    ana.SignUp("ana");
     bea.SignUp("bea");
     ana.clients->Push().Start();
     ASSERT_TRUE(WaitUntil([&] { return ana.clients->Push().Current().isSubscribed; }));
+    // Only an opponent may notify her: Bea has invited her to a match, and her record names her device.
+    Dictionary record = Records::Player(ana.Uid(), "Ana");
+    record["userToken"] = ana.clients->Push().Current().device.toStdString();
+    ASSERT_TRUE(ana.Write("players/" + ana.Uid(), record));
+    ASSERT_TRUE(bea.Write("multiplayer/private/" + ana.Uid() + "/m1", Records::PrivateMatch(bea.Uid(), ana.Uid())));
 
     // The device has its identifier before the server has heard that it receives: send until it is reached.
     const Dictionary payload = {{"headings", {{"en", "YOUR TURN!"}, {"fr", "TU TOUR!"}}},

@@ -1,7 +1,5 @@
-#include "Databases.h"
 #include "Records.h"
-#include "ServerProcess.h"
-#include "TestClient.h"
+#include "ServiceFixture.h"
 
 #include "Wire/Tree.h"
 
@@ -12,45 +10,7 @@
 
 namespace {
 
-enum class Database { SQLite, PostgreSQL };
-
-std::string NameOf(const ::testing::TestParamInfo<Database>& info)
-{
-    return info.param == Database::SQLite ? "SQLite" : "PostgreSQL";
-}
-
-class Service : public ::testing::TestWithParam<Database> {
-protected:
-    void SetUp() override
-    {
-        if (GetParam() == Database::PostgreSQL) {
-            if (Databases::PostgresServer().isEmpty())
-                GTEST_SKIP() << "no PostgreSQL: run the tests through ./test";
-            database_ = Databases::FreshPostgres();
-        }
-        server_ = StartServer();
-    }
-
-    std::unique_ptr<ServerProcess> StartServer()
-    {
-        auto server =
-            std::make_unique<ServerProcess>(ServerProcess::Setup{.postgresUrl = database_, .extraArguments = {}});
-        server->Start();
-        return server;
-    }
-
-    std::unique_ptr<TestClient> SignedIn(const std::string& name, const ServerProcess* server = nullptr)
-    {
-        auto client = std::make_unique<TestClient>((server ? *server : *server_).Url());
-        client->SignUp(name);
-        return client;
-    }
-
-    QString database_;
-    std::unique_ptr<ServerProcess> server_;
-};
-
-INSTANTIATE_TEST_SUITE_P(On, Service, ::testing::Values(Database::SQLite, Database::PostgreSQL), NameOf);
+INSTANTIATE_TEST_SUITE_P(On, Service, ::testing::Values(Database::SQLite, Database::PostgreSQL), Databases::NameOf);
 
 } // namespace
 

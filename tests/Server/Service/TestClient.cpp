@@ -67,6 +67,17 @@ void TestClient::SignUp(const std::string& name)
     const Dictionary answer = Ask({{"op", "auth.create"}, {"email", email}, {"password", "secret-" + name}});
     ASSERT_TRUE(Accepted(answer));
     uid_ = answer["uid"].get<std::string>();
+    email_ = email;
+    password_ = "secret-" + name;
+}
+
+void TestClient::SignIn(const TestClient& other)
+{
+    const Dictionary answer = Ask({{"op", "auth.signIn"}, {"email", other.email_}, {"password", other.password_}});
+    ASSERT_TRUE(Accepted(answer));
+    uid_ = answer["uid"].get<std::string>();
+    email_ = other.email_;
+    password_ = other.password_;
 }
 
 Dictionary TestClient::Set(const std::string& path, Dictionary value)

@@ -34,6 +34,8 @@ public:
 
     /// Signs up with a new account, and keeps its id.
     void SignUp(const std::string& name);
+    /// Signs in to the account that `other` signed up with.
+    void SignIn(const TestClient& other);
     Dictionary Set(const std::string& path, Dictionary value);
     Dictionary Update(const std::string& path, Dictionary value);
     Dictionary Get(const std::string& path);
@@ -48,6 +50,8 @@ private:
     int lastId_ = 0;
     int lastWrite_ = 0;
     std::string uid_;
+    std::string email_;
+    std::string password_;
     std::map<int, Dictionary> answers_;
     std::deque<Dictionary> events_;
 };
