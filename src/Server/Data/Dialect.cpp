@@ -10,7 +10,7 @@
 namespace {
 
 // Raised by each change of the tables, with the steps that bring an older database up to it.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Every server on the database takes this lock for its batches, and for making the tables.
 constexpr const char* kLockAll = "SELECT pg_advisory_xact_lock(4955463118602285645)";
@@ -35,8 +35,25 @@ const char* const kTables[] = {
     "CREATE INDEX IF NOT EXISTS applied_by_time ON applied (at)",
     "CREATE TABLE IF NOT EXISTS accounts (uid $TEXT PRIMARY KEY, email $TEXT NOT NULL UNIQUE, hash $TEXT NOT NULL, "
     "created $INT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS sessions (token_hash $TEXT PRIMARY KEY, uid $TEXT NOT NULL, created $INT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS devices (device $TEXT PRIMARY KEY, secret_hash $TEXT NOT NULL, created $INT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sessions (token_hash $TEXT PRIMARY KEY, uid $TEXT NOT NULL, created $INT NOT NULL, "
+    "used $INT NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS devices (device $TEXT PRIMARY KEY, secret_hash $TEXT NOT NULL, created $INT NOT NULL, "
+    "used $INT NOT NULL DEFAULT 0)",
+};
+
+// Version 1 knew nothing of use: each session and device counts as used when it was made.
+const char* const kToVersion2[] = {
+    "ALTER TABLE sessions ADD COLUMN used $INT NOT NULL DEFAULT 0",
+    "UPDATE sessions SET used = created",
+    "ALTER TABLE devices ADD COLUMN used $INT NOT NULL DEFAULT 0",
+    "UPDATE devices SET used = created",
+};
+
+// Made once the tables are of the newest version.
+const char* const kIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (uid, used)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (used)",
+    "CREATE INDEX IF NOT EXISTS devices_by_use ON devices (used)",
 };
 
 int StoredVersion(SqlConnection& connection)
@@ -78,5 +95,12 @@ void PrepareSchema(SqlConnection& connection, const Dialect& dialect)
     if (version == 0)
         Statement(connection, "INSERT INTO meta (name, value) VALUES ('version', ?)")
             .Change({QString::number(kSchemaVersion)});
+    if (version == 1) {
+        for (const char* step : kToVersion2)
+            connection.Execute(Typed(step, dialect));
+        Statement(connection, "UPDATE meta SET value = ? WHERE name = 'version'").Change({QString::number(2)});
+    }
+    for (const char* index : kIndexes)
+        connection.Execute(Typed(index, dialect));
     connection.Execute("COMMIT");
 }

@@ -43,6 +43,9 @@ Dictionary Assemble(const std::vector<StoredChild>& children)
     return Tree::Normalized(std::move(map));
 }
 
+// The game makes at most a match and its queue entry in one write; one request must not fill a collection.
+constexpr int kMostRecordsMade = 4;
+
 bool HoldsRecords(const Place& place)
 {
     return place.kind == Place::Kind::Collection && place.what != nullptr;
@@ -107,6 +110,7 @@ public:
     std::variant<Refusal, std::vector<RecordChange>> Commit(const std::string& uid, std::int64_t now)
     {
         std::vector<RecordChange> changes;
+        int created = 0;
         for (auto& key : order_) {
             Entry& entry = entries_.at(key);
             Tree::FillServerTime(entry.after, now);
@@ -117,6 +121,9 @@ public:
             if (const Verdict verdict = Rules::CanWrite(uid, entry.place, entry.before, entry.after, lookup); !verdict)
                 return Refusal{Status::Denied, verdict.reason};
             changes.push_back({entry.place.record, entry.after});
+            if (entry.before.is_null() && ++created > kMostRecordsMade)
+                return Refusal{Status::Denied,
+                               "a write makes at most " + std::to_string(kMostRecordsMade) + " new records"};
         }
         for (const auto& change : changes) {
             if (change.value.is_null()) {

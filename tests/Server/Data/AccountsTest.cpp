@@ -65,8 +65,8 @@ TEST_P(StoreTest, FindsSessionsAndDevicesByTheirHashes)
     store_->AddDevice("device1", "secretHash1", 1);
     store_->Commit();
 
-    EXPECT_THAT(store_->SessionAccount("tokenHash1"), Optional(kAna.uid));
-    EXPECT_FALSE(store_->SessionAccount("tokenHash2"));
+    EXPECT_THAT(store_->SessionAccount("tokenHash1", 0), Optional(kAna.uid));
+    EXPECT_FALSE(store_->SessionAccount("tokenHash2", 0));
     EXPECT_THAT(store_->DeviceSecretHash("device1"), Optional(std::string("secretHash1")));
     EXPECT_FALSE(store_->DeviceSecretHash("device2"));
 }
