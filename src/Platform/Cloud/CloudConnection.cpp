@@ -200,6 +200,9 @@ void CloudConnection::Answer(const Dictionary& answer)
         reply.message = QString::fromStdString(answer.value("message", std::string()));
         if (const auto code = answer.find("code"); code != answer.end() && code->is_number_integer())
             reply.code = code->get<int>();
+        // The pace keeps within the server's rate: a refusal for it is a fault worth seeing.
+        if (reply.error == Protocol::Error::kTooFrequent)
+            Log::Warning("The server refused a request as too frequent: " + reply.message.toStdString());
     }
     pending.request.done(reply);
 }

@@ -40,6 +40,11 @@ void PrintTo(const Row& row, std::ostream* out)
     *out << row.name;
 }
 
+void PrintTo(Database database, std::ostream* out)
+{
+    *out << (database == Database::SQLite ? "SQLite" : "PostgreSQL");
+}
+
 class Limits : public ::testing::TestWithParam<std::tuple<Database, Row>> {
 public:
     std::unique_ptr<TestClient> Connect() { return std::make_unique<TestClient>(server->Url()); }
