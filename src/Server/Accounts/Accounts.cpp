@@ -53,7 +53,7 @@ void Accounts::SignIn(std::string_view email, std::string_view password, const A
     if (!attempt)
         return AnswerLater(answer, AuthCode::TooManyAttempts);
 
-    // Every outcome but a success counts as a failure of the e-mail, whether or not it has an account.
+    // A wrong password and an unknown e-mail both count against the e-mail, so that probing either is slowed alike.
     const AuthAnswer judged = [this, email = address->Text(), answer = *attempt](const AuthOutcome& outcome) {
         if (std::holds_alternative<Session>(outcome))
             failures_.erase(email);

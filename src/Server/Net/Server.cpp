@@ -202,14 +202,13 @@ void Server::Accept()
             socket->deleteLater();
             continue;
         }
-        const QString address = socket->peerAddress().toString();
-        if (int& count = perAddress_[address]; count >= options_.connectionsPerAddress) {
+        int& fromThere = perAddress_[socket->peerAddress().toString()];
+        if (fromThere >= options_.connectionsPerAddress) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "too many connections from one address");
             socket->deleteLater();
             continue;
-        } else {
-            ++count;
         }
+        ++fromThere;
         connections_.insert(new Connection(*this, socket, ++lastConnection_));
     }
 }

@@ -10,7 +10,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUrlQuery>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -66,15 +65,9 @@ public:
                 database = QSqlDatabase::addDatabase("QSQLITE", name);
                 database.setDatabaseName(QDir(server->DataFolder()).filePath("krevelon.db"));
             } else {
-                const QUrl url(database_);
                 database = QSqlDatabase::addDatabase("QPSQL", name);
-                const QUrlQuery query(url);
-                database.setHostName(query.hasQueryItem("host") ? query.queryItemValue("host") : url.host());
-                if (url.port() > 0)
-                    database.setPort(url.port());
-                database.setUserName(url.userName());
-                database.setPassword(url.password());
-                database.setDatabaseName(url.path().mid(1));
+                Databases::Address(database, QUrl(database_));
+                database.setDatabaseName(QUrl(database_).path().mid(1));
             }
             ASSERT_TRUE(database.open()) << database.lastError().text().toStdString();
             QSqlQuery query(database);
@@ -109,6 +102,12 @@ protected:
 std::string EmailOf(const char* name)
 {
     return std::string(name) + "-" + QUuid::createUuid().toString(QUuid::Id128).left(8).toStdString() + "@test";
+}
+
+/// Makes ana's account under `email` on that link; the answer, with its token.
+Dictionary CreateAna(TestClient& client, const std::string& email)
+{
+    return client.Ask({{"op", "auth.create"}, {"email", email}, {"password", "secret-ana"}});
 }
 
 Dictionary SignIn(const std::string& email, const std::string& password)
@@ -159,7 +158,7 @@ const Row kRows[] = {
      [](Limits& t) {
          auto ana = t.Connect();
          const std::string email = EmailOf("ana");
-         ASSERT_TRUE(Accepted(ana->Ask({{"op", "auth.create"}, {"email", email}, {"password", "secret-ana"}})));
+         ASSERT_TRUE(Accepted(CreateAna(*ana, email)));
          auto eve = t.Connect();
          std::vector<int> burst;
          for (int i = 0; i < 150; ++i)
@@ -176,7 +175,7 @@ const Row kRows[] = {
      [](Limits& t) {
          auto ana = t.Connect();
          const std::string email = EmailOf("ana");
-         ASSERT_TRUE(Accepted(ana->Ask({{"op", "auth.create"}, {"email", email}, {"password", "secret-ana"}})));
+         ASSERT_TRUE(Accepted(CreateAna(*ana, email)));
          auto eve = t.Connect();
          for (int i = 0; i < 5; ++i)
              ASSERT_TRUE(RefusedWith(eve->Ask(SignIn(email, "wrong-password")), 13));
@@ -206,7 +205,7 @@ const Row kRows[] = {
      [](Limits& t) {
          auto ana = t.Connect();
          const std::string email = EmailOf("ana");
-         const Dictionary made = ana->Ask({{"op", "auth.create"}, {"email", email}, {"password", "secret-ana"}});
+         const Dictionary made = CreateAna(*ana, email);
          ASSERT_TRUE(Accepted(made));
          const Dictionary resume = {{"op", "auth.resume"}, {"token", made["token"]}};
          ASSERT_TRUE(Accepted(t.Connect()->Ask(resume)));
@@ -219,7 +218,7 @@ const Row kRows[] = {
      [](Limits& t) {
          auto ana = t.Connect();
          const std::string email = EmailOf("ana");
-         const Dictionary made = ana->Ask({{"op", "auth.create"}, {"email", email}, {"password", "secret-ana"}});
+         const Dictionary made = CreateAna(*ana, email);
          ASSERT_TRUE(Accepted(made));
          Dictionary last;
          for (int i = 0; i < 20; ++i) {
