@@ -161,6 +161,7 @@ const Row kRows[] = {
          ASSERT_TRUE(Accepted(CreateAna(*ana, email)));
          auto eve = t.Connect();
          std::vector<int> burst;
+         burst.reserve(150);
          for (int i = 0; i < 150; ++i)
              burst.push_back(eve->Send(SignIn(EmailOf("bea"), "wrong-" + std::to_string(i))));
          eve->Pump(std::chrono::milliseconds(100));
@@ -312,7 +313,7 @@ const Row kRows[] = {
      [](Limits& t) {
          auto ana = t.SignedIn("ana");
          Dictionary player = Records::Player(ana->Uid(), "Ana");
-         player["userToken"] = std::string(100 * 1024, 't');
+         player["userToken"] = std::string(std::size_t{100} * 1024, 't');
          EXPECT_TRUE(Refused(ana->Set("players/" + ana->Uid(), player), "too-large"));
          EXPECT_TRUE(ana->IsConnected());
          EXPECT_TRUE(Accepted(ana->Ask({{"op", "settings.get"}})));
