@@ -48,6 +48,7 @@ constexpr std::string_view kTooDeep = "too-deep";
 constexpr std::string_view kTooFrequent = "too-frequent";
 constexpr std::string_view kNotSignedIn = "not-signed-in";
 constexpr std::string_view kDenied = "denied";
+constexpr std::string_view kTooMany = "too-many"; ///< a count that the server bounds is at its limit
 constexpr std::string_view kBusy = "busy";
 constexpr std::string_view kUnavailable = "unavailable";
 constexpr std::string_view kAuth = "auth"; ///< with a numeric "code"

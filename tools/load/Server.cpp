@@ -49,7 +49,9 @@ LocalServer::LocalServer(const std::optional<QString>& dataFolder) : port_(FreeP
     process_.setStandardOutputFile(scratch_.filePath("server.log"));
     process_.start(program,
                    {"--data-dir", dataFolder.value_or(scratch_.filePath("data")), "--port", QString::number(port_),
-                    "--hash-memory", kHashMemoryKib, "--exit-when-idle", kIdleExitSeconds});
+                    "--hash-memory", kHashMemoryKib, "--exit-when-idle", kIdleExitSeconds,
+                    // Every player of the load comes from loopback.
+                    "--connections-per-address", "1000000"});
     if (!process_.waitForStarted())
         throw LoadError("the server did not start: " + process_.errorString().toStdString());
     WaitUntilListening();

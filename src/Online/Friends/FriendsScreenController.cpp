@@ -12,6 +12,10 @@
 #include "Shell/Utils/Contrast.h"
 #include "Shell/Utils/Zel_Utils.h"
 
+#include <QTimer>
+
+#include <utility>
+
 namespace {
 
 using RequestState = FriendRequest::State;
@@ -235,8 +239,13 @@ void FriendsScreenController::Handle_OnAddFriend()
 
 void FriendsScreenController::Handle_OnAddFriendRequest()
 {
-    RefreshFriendRequests();
-    OnUpdateFriendRequest.Raise();
+    if (std::exchange(isRequestsRefreshDue_, true))
+        return;
+    QTimer::singleShot(200, this, [this] {
+        isRequestsRefreshDue_ = false;
+        RefreshFriendRequests();
+        OnUpdateFriendRequest.Raise();
+    });
 }
 
 void FriendsScreenController::Handle_SelectFriends()

@@ -121,6 +121,8 @@ private:
     PlayerInfo currentUserInfo;
     CellList friendCells_;
     CellList requestCells_;
+    /// A start-up hears of a hundred requests in a second or two: the list is rebuilt once for a run of them.
+    bool isRequestsRefreshDue_ = false;
     CellList playerCells_;
     Theme theme_;
 };

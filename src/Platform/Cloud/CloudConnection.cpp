@@ -42,6 +42,8 @@ CloudConnection::CloudConnection(const CloudOptions& options)
 {
     deadline_.setSingleShot(true);
     QObject::connect(&deadline_, &QTimer::timeout, [this] { Expire(); });
+    paceTimer_.setSingleShot(true);
+    QObject::connect(&paceTimer_, &QTimer::timeout, [this] { Flush(); });
 }
 
 CloudConnection::~CloudConnection()
@@ -63,6 +65,7 @@ void CloudConnection::Close()
     for (auto& [id, pending] : std::exchange(inFlight_, {}))
         failed.push_back(std::move(pending));
     deadline_.stop();
+    paceTimer_.stop();
     link_->Close();
     Fail(failed, Reply::kStopped, "the online services were stopped");
 }
@@ -81,7 +84,8 @@ void CloudConnection::Send(Request request)
     if (!request.deadline)
         request.deadline = Clock::now() + timings_.requestDeadline;
     Pending pending{nextId_++, std::move(request)};
-    if (CanSend(pending))
+    // Behind those that wait for the pace, never before them.
+    if (CanSend(pending) && !paceTimer_.isActive() && Paced())
         Write(std::move(pending));
     else
         waiting_.push_back(std::move(pending));
@@ -103,6 +107,16 @@ void CloudConnection::MarkSignedIn()
         SignedIn.Raise();
 }
 
+bool CloudConnection::Paced()
+{
+    const auto now = Clock::now();
+    if (pace_.Take(now))
+        return true;
+    if (!paceTimer_.isActive())
+        paceTimer_.start(pace_.Wait(now));
+    return false;
+}
+
 bool CloudConnection::CanSend(const Pending& pending) const
 {
     return link_->IsUp() && (pending.request.needs == Request::Needs::Link || holds_ == 0);
@@ -120,11 +134,17 @@ void CloudConnection::Write(Pending pending)
 void CloudConnection::Flush()
 {
     std::vector<Pending> still;
+    // Once the pace holds one back, the rest keep their order behind it.
+    bool isPaced = true;
     for (auto& pending : std::exchange(waiting_, {})) {
-        if (CanSend(pending))
-            Write(std::move(pending));
-        else
-            still.push_back(std::move(pending));
+        if (isPaced && CanSend(pending)) {
+            isPaced = Paced();
+            if (isPaced) {
+                Write(std::move(pending));
+                continue;
+            }
+        }
+        still.push_back(std::move(pending));
     }
     // A link lost while writing has put those in flight back in the queue, before these.
     std::move(still.begin(), still.end(), std::back_inserter(waiting_));
@@ -132,6 +152,7 @@ void CloudConnection::Flush()
 
 void CloudConnection::Up()
 {
+    pace_.Restart(Clock::now());
     LinkUp.Raise();
     Flush();
 }
@@ -179,6 +200,9 @@ void CloudConnection::Answer(const Dictionary& answer)
         reply.message = QString::fromStdString(answer.value("message", std::string()));
         if (const auto code = answer.find("code"); code != answer.end() && code->is_number_integer())
             reply.code = code->get<int>();
+        // The pace keeps within the server's rate: a refusal for it is a fault worth seeing.
+        if (reply.error == Protocol::Error::kTooFrequent)
+            Log::Warning("The server refused a request as too frequent: " + reply.message.toStdString());
     }
     pending.request.done(reply);
 }

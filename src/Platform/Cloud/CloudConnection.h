@@ -3,6 +3,7 @@
 #include "Foundation/Event.h"
 #include "Platform/Cloud/CloudOptions.h"
 #include "Platform/Cloud/CloudRequest.h"
+#include "Platform/Cloud/Pace.h"
 
 #include <QTimer>
 
@@ -57,6 +58,8 @@ private:
     };
 
     bool CanSend(const Pending& pending) const;
+    /// Whether the pace lets one more go now; if not, a flush is due once it does.
+    bool Paced();
     void Write(Pending pending);
     void Flush();
     void Up();
@@ -72,6 +75,8 @@ private:
     std::vector<Pending> waiting_; ///< in the order made
     std::map<int, Pending> inFlight_;
     QTimer deadline_;
+    Pace pace_{Clock::now()};
+    QTimer paceTimer_;
     int nextId_ = 1;
     int holds_ = 0;
     bool isSignedIn_ = false;

@@ -4,53 +4,136 @@
 #include "Server/Accounts/Secrets.h"
 #include "Server/Accounts/StoreAnswer.h"
 
+#include <algorithm>
+
 using Protocol::AuthCode;
 
-Accounts::Accounts(StoreThread& store, PasswordHasher& hasher, StoreThread::Poster toMain)
-    : store_(store), hasher_(hasher), toMain_(std::move(toMain))
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Past this many e-mails with failures, those of long ago are let go, and if none is, all of them.
+constexpr std::size_t kMostFailingEmails = 50000;
+
+} // namespace
+
+Accounts::Accounts(StoreThread& store, PasswordHasher& hasher, StoreThread::Poster toMain, Later later)
+    : store_(store), hasher_(hasher), toMain_(std::move(toMain)), later_(std::move(later))
 {}
 
-void Accounts::Create(std::string_view email, std::string_view password, const AuthAnswer& answer)
+void Accounts::Create(std::string_view email, std::string_view password, const AuthAnswer& answer, Caller caller)
 {
     const auto address = Email::From(email);
     const auto secret = Password::From(password);
     if (!address || !secret)
         return AnswerLater(answer, AuthCode::BadRequest);
+    const auto attempt = Attempt(caller, answer);
+    if (!attempt)
+        return AnswerLater(answer, AuthCode::TooManyAttempts);
 
-    const bool accepted =
-        hasher_.Hash(secret->Text(), [this, email = address->Text(), answer](std::optional<std::string> hash) {
+    const bool accepted = hasher_.Hash(
+        secret->Text(),
+        [this, email = address->Text(), answer = *attempt](std::optional<std::string> hash) {
             if (!hash) // out of memory: as good as a full pool
                 return answer(AuthCode::TooManyAttempts);
             AddAccount({Secrets::RandomId(kUidLength), email, *hash}, answer);
-        });
+        },
+        caller);
     if (!accepted)
-        AnswerLater(answer, AuthCode::TooManyAttempts);
+        AnswerLater(*attempt, AuthCode::TooManyAttempts);
 }
 
-void Accounts::SignIn(std::string_view email, std::string_view password, const AuthAnswer& answer)
+void Accounts::SignIn(std::string_view email, std::string_view password, const AuthAnswer& answer, Caller caller)
 {
     const auto address = Email::From(email);
     const auto secret = Password::From(password);
     if (!address || !secret)
         return AnswerLater(answer, AuthCode::BadRequest);
+    const auto attempt = Attempt(caller, answer);
+    if (!attempt)
+        return AnswerLater(answer, AuthCode::TooManyAttempts);
 
-    AskStore<std::optional<Account>>(
-        store_, [email = address->Text()](Store& store) { return store.AccountByEmail(email); },
-        [this, password = secret->Text(), answer](std::optional<std::optional<Account>> found) {
-            if (!found)
-                return answer(StoreUnavailable{});
-            if (*found)
-                return CheckPassword(**found, password, answer);
-            // As slow as a wrong password, so that timing tells nobody which e-mails have accounts.
-            if (!hasher_.VerifyAgainstNone(password, [answer] { answer(AuthCode::NoSuchAccount); }))
-                answer(AuthCode::TooManyAttempts);
-        });
+    // A wrong password and an unknown e-mail both count against the e-mail, so that probing either is slowed alike.
+    const AuthAnswer judged = [this, email = address->Text(), answer = *attempt](const AuthOutcome& outcome) {
+        if (std::holds_alternative<Session>(outcome))
+            failures_.erase(email);
+        else if (outcome == AuthOutcome(AuthCode::WrongPassword) || outcome == AuthOutcome(AuthCode::NoSuchAccount))
+            Failed(email);
+        answer(outcome);
+    };
+    const auto check = [this, email = address->Text(), password = secret->Text(), caller, judged] {
+        AskStore<std::optional<Account>>(
+            store_, [email](Store& store) { return store.AccountByEmail(email); },
+            [this, password, caller, judged](std::optional<std::optional<Account>> found) {
+                if (!found)
+                    return judged(StoreUnavailable{});
+                if (*found)
+                    return CheckPassword(**found, password, judged, caller);
+                // As slow as a wrong password, so that timing tells nobody which e-mails have accounts.
+                if (!hasher_.VerifyAgainstNone(
+                        password, [judged] { judged(AuthCode::NoSuchAccount); }, caller))
+                    judged(AuthCode::TooManyAttempts);
+            });
+    };
+    if (const auto wait = WaitFor(address->Text()); wait.count() > 0)
+        later_(wait, check);
+    else
+        check();
+}
+
+std::optional<AuthAnswer> Accounts::Attempt(Caller caller, const AuthAnswer& answer)
+{
+    if (caller == 0)
+        return answer;
+    int& inHand = attempts_[caller];
+    if (inHand >= kAttemptsPerCaller)
+        return std::nullopt;
+    ++inHand;
+    return [this, caller, answer](const AuthOutcome& outcome) {
+        if (const auto found = attempts_.find(caller); found != attempts_.end() && --found->second <= 0)
+            attempts_.erase(found);
+        answer(outcome);
+    };
+}
+
+std::chrono::milliseconds Accounts::WaitFor(const std::string& email)
+{
+    const auto found = failures_.find(email);
+    if (found == failures_.end() || found->second.count < kFreeFailures)
+        return {};
+    const Failures& failures = found->second;
+    const int doublings = std::min(failures.count - kFreeFailures, 8);
+    const auto wait = std::min(kFirstWait * (1 << doublings), kLongestWait);
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(failures.last + wait - Clock::now()),
+                    std::chrono::milliseconds(0));
+}
+
+void Accounts::Failed(const std::string& email)
+{
+    const auto now = Clock::now();
+    if (failures_.size() >= kMostFailingEmails && !failures_.contains(email)) {
+        std::erase_if(failures_, [now](const auto& entry) { return now - entry.second.last > kFailuresKept; });
+        if (failures_.size() >= kMostFailingEmails)
+            failures_.clear();
+    }
+    Failures& failures = failures_[email];
+    if (now - failures.last > kFailuresKept)
+        failures.count = 0;
+    ++failures.count;
+    failures.last = now;
 }
 
 void Accounts::Resume(std::string_view token, const AuthAnswer& answer)
 {
     AskStore<std::optional<std::string>>(
-        store_, [tokenHash = Secrets::HashOf(token)](Store& store) { return store.SessionAccount(tokenHash); },
+        store_,
+        [tokenHash = Secrets::HashOf(token)](Store& store) {
+            const auto now = StoreNow();
+            auto uid = store.SessionAccount(tokenHash, now - std::chrono::milliseconds(kSessionLife).count());
+            if (uid)
+                store.NoteSessionUse(tokenHash, now);
+            return uid;
+        },
         [answer](std::optional<std::optional<std::string>> uid) {
             if (!uid)
                 return answer(StoreUnavailable{});
@@ -100,14 +183,17 @@ void Accounts::AddAccount(Account account, const AuthAnswer& answer)
         });
 }
 
-void Accounts::CheckPassword(const Account& account, const std::string& password, const AuthAnswer& answer)
+void Accounts::CheckPassword(const Account& account, const std::string& password, const AuthAnswer& answer,
+                             Caller caller)
 {
-    const bool accepted =
-        hasher_.Verify(account.passwordHash, password, [this, uid = account.uid, answer](bool matches) {
+    const bool accepted = hasher_.Verify(
+        account.passwordHash, password,
+        [this, uid = account.uid, answer](bool matches) {
             if (!matches)
                 return answer(AuthCode::WrongPassword);
             StartSession(uid, answer);
-        });
+        },
+        caller);
     if (!accepted)
         answer(AuthCode::TooManyAttempts);
 }

@@ -62,34 +62,40 @@ PasswordHasher::~PasswordHasher()
         thread.join();
 }
 
-bool PasswordHasher::Hash(std::string password, std::function<void(std::optional<std::string>)> done)
+bool PasswordHasher::Hash(std::string password, std::function<void(std::optional<std::string>)> done, Caller caller)
 {
-    return Submit([this, password = std::move(password), done = std::move(done)]() mutable -> std::function<void()> {
-        auto hash = HashNow(password, memoryBytes_);
-        if (!hash)
-            Log::Warning("A password hash failed: the machine lacks the memory");
-        return [hash = std::move(hash), done = std::move(done)] { done(hash); };
-    });
+    return Submit(
+        [this, password = std::move(password), done = std::move(done)]() mutable -> std::function<void()> {
+            auto hash = HashNow(password, memoryBytes_);
+            if (!hash)
+                Log::Warning("A password hash failed: the machine lacks the memory");
+            return [hash = std::move(hash), done = std::move(done)] { done(hash); };
+        },
+        caller);
 }
 
-bool PasswordHasher::Verify(std::string hash, std::string password, std::function<void(bool)> done)
+bool PasswordHasher::Verify(std::string hash, std::string password, std::function<void(bool)> done, Caller caller)
 {
-    return Submit([hash = std::move(hash), password = std::move(password),
-                   done = std::move(done)]() mutable -> std::function<void()> {
-        const bool matches = VerifyNow(hash, password);
-        return [matches, done = std::move(done)] { done(matches); };
-    });
+    return Submit(
+        [hash = std::move(hash), password = std::move(password),
+         done = std::move(done)]() mutable -> std::function<void()> {
+            const bool matches = VerifyNow(hash, password);
+            return [matches, done = std::move(done)] { done(matches); };
+        },
+        caller);
 }
 
-bool PasswordHasher::VerifyAgainstNone(std::string password, std::function<void()> done)
+bool PasswordHasher::VerifyAgainstNone(std::string password, std::function<void()> done, Caller caller)
 {
-    return Submit([this, password = std::move(password), done = std::move(done)]() mutable -> std::function<void()> {
-        (void)VerifyNow(dummyHash_, password);
-        return done;
-    });
+    return Submit(
+        [this, password = std::move(password), done = std::move(done)]() mutable -> std::function<void()> {
+            (void)VerifyNow(dummyHash_, password);
+            return done;
+        },
+        caller);
 }
 
-bool PasswordHasher::Submit(Work work)
+bool PasswordHasher::Submit(Work work, Caller caller)
 {
     // Reserve a place first, so that two threads asking at once can't both take the last one.
     if (inHand_->fetch_add(1) >= capacity_) {
@@ -98,7 +104,10 @@ bool PasswordHasher::Submit(Work work)
     }
     {
         const std::lock_guard lock(mutex_);
-        work_.push_back(std::move(work));
+        auto& waiting = work_[caller];
+        if (waiting.empty())
+            turns_.push_back(caller);
+        waiting.push_back(std::move(work));
     }
     wake_.notify_one();
     return true;
@@ -110,11 +119,18 @@ void PasswordHasher::Loop()
         Work work;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !work_.empty(); });
-            if (work_.empty())
+            wake_.wait(lock, [this] { return stopping_ || !turns_.empty(); });
+            if (turns_.empty())
                 return;
-            work = std::move(work_.front());
-            work_.pop_front();
+            const Caller caller = turns_.front();
+            turns_.pop_front();
+            const auto waiting = work_.find(caller);
+            work = std::move(waiting->second.front());
+            waiting->second.pop_front();
+            if (waiting->second.empty())
+                work_.erase(waiting);
+            else
+                turns_.push_back(caller);
         }
         toMain_([answer = work(), inHand = inHand_] {
             inHand->fetch_sub(1);

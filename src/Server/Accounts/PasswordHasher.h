@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -10,17 +11,21 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 /// How many attempts a password hasher takes on at once.
 struct HashPool {
     std::size_t threads = 4;
-    std::size_t waiting = 60; ///< attempts that may wait for a thread
+    /// Attempts that may wait for a thread. Each caller's take their turns, so a long queue delays nobody much.
+    std::size_t waiting = 1000;
 };
 
 /// Argon2id password hashes, computed on a few threads of their own, since one takes a tenth of a second and tens of
 /// megabytes. The number of attempts in hand is bounded: past it, a request is refused at once and the player is told
-/// to try later. Answers reach the main thread through the poster.
+/// to try later. Callers take turns: the next attempt to start is the oldest of the caller whose turn it is, so one
+/// caller with many attempts waiting holds up another's only by one each. Answers reach the main thread through the
+/// poster.
 class PasswordHasher {
 public:
     /// Runs a callback on the main thread, later.
@@ -37,18 +42,21 @@ public:
     PasswordHasher(const PasswordHasher&) = delete;
     PasswordHasher& operator=(const PasswordHasher&) = delete;
 
+    /// Who asks, for the turns: a connection's number, say.
+    using Caller = std::uint64_t;
+
     /// False at once when too many attempts are in hand. `done` gets none when the machine lacked the memory.
-    bool Hash(std::string password, std::function<void(std::optional<std::string> hash)> done);
+    bool Hash(std::string password, std::function<void(std::optional<std::string> hash)> done, Caller caller = 0);
     /// False at once when too many attempts are in hand.
-    bool Verify(std::string hash, std::string password, std::function<void(bool matches)> done);
+    bool Verify(std::string hash, std::string password, std::function<void(bool matches)> done, Caller caller = 0);
     /// For a sign-in that names no account: costs what a wrong password costs, so that the two can't be told apart.
-    bool VerifyAgainstNone(std::string password, std::function<void()> done);
+    bool VerifyAgainstNone(std::string password, std::function<void()> done, Caller caller = 0);
 
 private:
     /// Runs on a pool thread, and gives what is to run on the main thread.
     using Work = std::function<std::function<void()>()>;
 
-    bool Submit(Work work);
+    bool Submit(Work work, Caller caller);
     void Loop();
 
     Poster toMain_;
@@ -61,7 +69,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Work> work_;
+    std::unordered_map<Caller, std::deque<Work>> work_;
+    std::deque<Caller> turns_; ///< the callers with work waiting, each once, the next first
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

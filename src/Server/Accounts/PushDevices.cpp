@@ -21,11 +21,18 @@ void PushDevices::Register(std::function<void(std::optional<PushDevice>)> done)
 
 void PushDevices::Verify(const std::string& device, std::string_view secret, std::function<void(Check)> done)
 {
-    AskStore<std::optional<std::string>>(
-        store_, [device](Store& store) { return store.DeviceSecretHash(device); },
-        [given = Secrets::HashOf(secret), done = std::move(done)](std::optional<std::optional<std::string>> stored) {
-            if (!stored)
+    AskStore<bool>(
+        store_,
+        [device, given = Secrets::HashOf(secret)](Store& store) {
+            const auto stored = store.DeviceSecretHash(device);
+            const bool same = stored && Secrets::SameHash(*stored, given);
+            if (same)
+                store.NoteDeviceUse(device, StoreNow());
+            return same;
+        },
+        [done = std::move(done)](std::optional<bool> same) {
+            if (!same)
                 return done(Check::Unavailable);
-            done(*stored && Secrets::SameHash(**stored, given) ? Check::Accepted : Check::Refused);
+            done(*same ? Check::Accepted : Check::Refused);
         });
 }

@@ -10,8 +10,9 @@
 namespace {
 
 // Raised by each change of the tables, with the steps that bring an older database up to it.
-// 2: the ordering table also holds the children that the rules look records up by, and meta names the indexes that
-// its rows were written for (the server rewrites them when its indexes differ). An older server must not write there.
+// 2: sessions and devices note when they were last used, so that unused ones expire; the ordering table also holds
+// the children that the rules look records up by, and meta names the indexes that its rows were written for (the
+// server rewrites them when its indexes differ). An older server must not write there.
 constexpr int kSchemaVersion = 2;
 
 // Every server on the database takes this lock for its batches, and for making the tables.
@@ -37,8 +38,25 @@ const char* const kTables[] = {
     "CREATE INDEX IF NOT EXISTS applied_by_time ON applied (at)",
     "CREATE TABLE IF NOT EXISTS accounts (uid $TEXT PRIMARY KEY, email $TEXT NOT NULL UNIQUE, hash $TEXT NOT NULL, "
     "created $INT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS sessions (token_hash $TEXT PRIMARY KEY, uid $TEXT NOT NULL, created $INT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS devices (device $TEXT PRIMARY KEY, secret_hash $TEXT NOT NULL, created $INT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sessions (token_hash $TEXT PRIMARY KEY, uid $TEXT NOT NULL, created $INT NOT NULL, "
+    "used $INT NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS devices (device $TEXT PRIMARY KEY, secret_hash $TEXT NOT NULL, created $INT NOT NULL, "
+    "used $INT NOT NULL DEFAULT 0)",
+};
+
+// Version 1 knew nothing of use: each session and device counts as used when it was made.
+const char* const kToVersion2[] = {
+    "ALTER TABLE sessions ADD COLUMN used $INT NOT NULL DEFAULT 0",
+    "UPDATE sessions SET used = created",
+    "ALTER TABLE devices ADD COLUMN used $INT NOT NULL DEFAULT 0",
+    "UPDATE devices SET used = created",
+};
+
+// Made once the tables are of the newest version.
+const char* const kIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (uid, used)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (used)",
+    "CREATE INDEX IF NOT EXISTS devices_by_use ON devices (used)",
 };
 
 int StoredVersion(SqlConnection& connection)
@@ -77,9 +95,14 @@ void PrepareSchema(SqlConnection& connection, const Dialect& dialect)
         throw StoreError("its tables are of version " + std::to_string(version) + ", newer than this server's " +
                          std::to_string(kSchemaVersion));
     }
+    if (version == 1)
+        for (const char* step : kToVersion2)
+            connection.Execute(Typed(step, dialect));
     if (version < kSchemaVersion)
         Statement(connection, "INSERT INTO meta (name, value) VALUES ('version', ?) "
                               "ON CONFLICT (name) DO UPDATE SET value = excluded.value")
             .Change({QString::number(kSchemaVersion)});
+    for (const char* index : kIndexes)
+        connection.Execute(Typed(index, dialect));
     connection.Execute("COMMIT");
 }

@@ -2,7 +2,13 @@
 #include "Server/Data/SqlStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +23,23 @@ std::unique_ptr<Store> Opening(const std::string& where, Steps steps)
     } catch (const StoreError& error) {
         throw StoreError(Sentence("Can't open " + where + ": " + error.what()));
     }
+}
+
+// The database holds e-mails, and the hashes of passwords and tokens: a folder and a file that the server makes are
+// for its own user alone. SQLite gives its journal files the database's own permissions.
+void MakePrivate(const QString& folder, const QString& database)
+{
+    if (!QDir(folder).exists()) {
+        if (!QDir().mkpath(folder))
+            throw StoreError("its folder can't be made");
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray file = QFile::encodeName(database);
+    const int made = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0)
+        ::close(made);
+    else if (errno != EEXIST)
+        throw StoreError(std::string("its file can't be made: ") + std::strerror(errno));
 }
 
 void UseWriteAheadLog(SqlConnection& connection)
@@ -35,8 +58,7 @@ std::unique_ptr<Store> OpenSqlite(const std::string& folder)
         throw StoreError("Can't open the database: no data folder was given.");
     const QString path = QDir(QString::fromStdString(folder)).filePath("krevelon.db");
     return Opening("the database " + path.toStdString(), [&] {
-        if (!QDir().mkpath(QString::fromStdString(folder)))
-            throw StoreError("its folder can't be made");
+        MakePrivate(QString::fromStdString(folder), path);
         auto connection = std::make_unique<SqlConnection>(SqlConnection::Settings{
             "QSQLITE", path, {}, -1, {}, {}, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyMilliseconds)});
         UseWriteAheadLog(*connection);

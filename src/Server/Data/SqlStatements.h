@@ -51,10 +51,17 @@ struct SqlStore::Statements {
     Statement setEmail{connection, "UPDATE accounts SET email = ? WHERE uid = ? AND NOT EXISTS "
                                    "(SELECT 1 FROM accounts other WHERE other.email = ? AND other.uid <> ?)"};
 
-    Statement sessionAccount{connection, "SELECT uid FROM sessions WHERE token_hash = ?"};
-    Statement addSession{connection, "INSERT INTO sessions (token_hash, uid, created) VALUES (?, ?, ?) "
+    Statement sessionAccount{connection, "SELECT uid FROM sessions WHERE token_hash = ? AND used >= ?"};
+    Statement addSession{connection, "INSERT INTO sessions (token_hash, uid, created, used) VALUES (?, ?, ?, ?) "
                                      "ON CONFLICT DO NOTHING"};
+    Statement trimSessions{connection, "DELETE FROM sessions WHERE uid = ? AND token_hash NOT IN "
+                                       "(SELECT token_hash FROM sessions WHERE uid = ? "
+                                       "ORDER BY used DESC, token_hash LIMIT ?)"};
+    Statement useSession{connection, "UPDATE sessions SET used = ? WHERE token_hash = ? AND used < ?"};
     Statement deviceSecretHash{connection, "SELECT secret_hash FROM devices WHERE device = ?"};
-    Statement addDevice{connection, "INSERT INTO devices (device, secret_hash, created) VALUES (?, ?, ?) "
+    Statement addDevice{connection, "INSERT INTO devices (device, secret_hash, created, used) VALUES (?, ?, ?, ?) "
                                     "ON CONFLICT DO NOTHING"};
+    Statement useDevice{connection, "UPDATE devices SET used = ? WHERE device = ? AND used < ?"};
+    Statement forgetSessions{connection, "DELETE FROM sessions WHERE used < ?"};
+    Statement forgetDevices{connection, "DELETE FROM devices WHERE used < ?"};
 };

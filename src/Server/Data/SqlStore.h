@@ -36,11 +36,14 @@ public:
     bool AddAccount(const Account& account, std::int64_t now) override;
     bool SetEmail(const std::string& uid, const std::string& email) override;
 
-    std::optional<std::string> SessionAccount(const std::string& tokenHash) override;
+    std::optional<std::string> SessionAccount(const std::string& tokenHash, std::int64_t usedSince) override;
     void AddSession(const std::string& tokenHash, const std::string& uid, std::int64_t now) override;
 
     std::optional<std::string> DeviceSecretHash(const std::string& device) override;
     void AddDevice(const std::string& device, const std::string& secretHash, std::int64_t now) override;
+    void NoteSessionUse(const std::string& tokenHash, std::int64_t now) override;
+    void NoteDeviceUse(const std::string& device, std::int64_t now) override;
+    void ForgetUnusedBefore(std::int64_t time) override;
 
 private:
     struct Statements;

@@ -96,12 +96,24 @@ public:
     /// False when another account has that e-mail.
     virtual bool SetEmail(const std::string& uid, const std::string& email) = 0;
 
-    /// The account of a session, by the hash of its token.
-    virtual std::optional<std::string> SessionAccount(const std::string& tokenHash) = 0;
+    /// The account of a session, by the hash of its token; none when it was last used before `usedSince`.
+    virtual std::optional<std::string> SessionAccount(const std::string& tokenHash, std::int64_t usedSince) = 0;
+    /// Keeps the account's newest sessions alone, up to kMostSessionsPerAccount.
     virtual void AddSession(const std::string& tokenHash, const std::string& uid, std::int64_t now) = 0;
 
     virtual std::optional<std::string> DeviceSecretHash(const std::string& device) = 0;
     virtual void AddDevice(const std::string& device, const std::string& secretHash, std::int64_t now) = 0;
+
+    /// Marks a session or a device as used now. It writes only once a day, so that using it costs nothing more.
+    virtual void NoteSessionUse(const std::string& tokenHash, std::int64_t now) = 0;
+    virtual void NoteDeviceUse(const std::string& device, std::int64_t now) = 0;
+    /// Removes the sessions and devices last used before that time.
+    virtual void ForgetUnusedBefore(std::int64_t time) = 0;
+
+    /// Each sign-in makes a session; the game keeps its token, so only a few are ever in use.
+    static constexpr int kMostSessionsPerAccount = 20;
+    /// How stale a use may be before NoteSessionUse or NoteDeviceUse writes it.
+    static constexpr std::int64_t kUseResolutionMs = std::int64_t{24} * 3600 * 1000;
 };
 
 /// What one server hears of the others' commits, on a shared PostgreSQL.

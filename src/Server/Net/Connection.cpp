@@ -12,20 +12,27 @@ namespace {
 
 constexpr double kBurst = 200;
 constexpr double kPerSecond = 100;
-// Past this many refusals for rate or form, a connection is taken to be hostile and closed.
-constexpr int kMostStrikes = 100;
+// Past this many refusals for rate or form, a connection is taken to be hostile and closed. They are forgotten at a
+// steady pace, so that a long-lived game that is refused now and then is never closed for it.
+constexpr double kMostStrikes = 100;
+constexpr double kStrikesForgottenPerSecond = 10;
+// A request over the protocol's limit but within this is read only to be refused as too large, with its id; a larger
+// message closes the link.
+constexpr qint64 kMostMessageBytes = qint64{1024} * 1024;
 // A game that reads nothing for this long is dropped rather than buffered for without end.
 constexpr qint64 kMostUnsentBytes = qint64{32} * 1024 * 1024;
 
 } // namespace
 
-Connection::Connection(Server& server, QWebSocket* socket) : server_(server), socket_(socket), tokens_(kBurst)
+Connection::Connection(Server& server, QWebSocket* socket, std::uint64_t number)
+    : server_(server), socket_(socket), number_(number), address_(socket->peerAddress().toString()), tokens_(kBurst)
 {
     socket->setParent(this);
-    socket->setMaxAllowedIncomingMessageSize(Protocol::kMaxRequestBytes);
-    socket->setMaxAllowedIncomingFrameSize(Protocol::kMaxRequestBytes);
+    socket->setMaxAllowedIncomingMessageSize(kMostMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(kMostMessageBytes);
     lastHeard_.start();
     bucketClock_.start();
+    strikeClock_.start();
     connect(socket, &QWebSocket::textMessageReceived, this, &Connection::Heard);
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this] { Close("binary messages are not spoken"); });
     connect(socket, &QWebSocket::pong, this, [this] { lastHeard_.restart(); });
@@ -75,6 +82,14 @@ bool Connection::WithinRate()
     return true;
 }
 
+void Connection::Strike()
+{
+    const double seconds = static_cast<double>(strikeClock_.restart()) / 1000;
+    strikes_ = std::max(0.0, strikes_ - seconds * kStrikesForgottenPerSecond) + 1;
+    if (strikes_ > kMostStrikes)
+        Close("too many refused requests");
+}
+
 void Connection::Heard(const QString& text)
 {
     if (closing_)
@@ -83,8 +98,7 @@ void Connection::Heard(const QString& text)
     const std::string json = text.toStdString();
     const auto strike = [this](const Dictionary& id, std::string_view error, const std::string& message) {
         Refuse(id, error, message);
-        if (++strikes_ > kMostStrikes)
-            Close("too many refused requests");
+        Strike();
     };
 
     if (Tree::NestingDepth(json, Protocol::kMaxDepth) > Protocol::kMaxDepth) {
@@ -105,6 +119,11 @@ void Connection::Heard(const QString& text)
     const Dictionary id = request.value("id", Dictionary());
     if (!id.is_number_integer()) {
         strike(nullptr, Protocol::Error::kMalformed, "a request needs an 'id', a whole number");
+        return;
+    }
+    if (json.size() > Protocol::kMaxRequestBytes) {
+        strike(id, Protocol::Error::kTooLarge,
+               "a request is at most " + std::to_string(Protocol::kMaxRequestBytes / 1024) + " KiB");
         return;
     }
     if (!WithinRate()) {

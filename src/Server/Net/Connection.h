@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWebSocket>
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -17,10 +18,14 @@ class Connection : public QObject {
     Q_OBJECT
 
 public:
-    Connection(Server& server, QWebSocket* socket);
+    /// `number` tells it from every other connection of this run.
+    Connection(Server& server, QWebSocket* socket, std::uint64_t number);
     ~Connection() override;
 
     const std::string& Uid() const { return uid_; }
+    std::uint64_t Number() const { return number_; }
+    /// The peer's address, which a few limits count by.
+    const QString& Address() const { return address_; }
     void SignedIn(std::string uid) { uid_ = std::move(uid); }
 
     void Send(const Dictionary& message);
@@ -36,14 +41,19 @@ public:
 private:
     void Heard(const QString& text);
     bool WithinRate();
+    /// Counts a refused request; a connection that has many in a short while is closed.
+    void Strike();
 
     Server& server_;
     QPointer<QWebSocket> socket_;
+    std::uint64_t number_;
+    QString address_;
     std::string uid_;
     std::unordered_set<std::string> devices_; ///< whose notifications it receives
     QElapsedTimer lastHeard_;
     QElapsedTimer bucketClock_;
     double tokens_;
-    int strikes_ = 0;
+    QElapsedTimer strikeClock_;
+    double strikes_ = 0; ///< refusals, less those forgotten since
     bool closing_ = false;
 };

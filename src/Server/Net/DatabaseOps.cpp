@@ -44,6 +44,9 @@ Dictionary Assemble(const std::vector<StoredChild>& children)
     return Tree::Normalized(std::move(map));
 }
 
+// The game makes at most a match and its queue entry in one write; one request must not fill a collection.
+constexpr int kMostRecordsMade = 4;
+
 bool HoldsRecords(const Place& place)
 {
     return place.kind == Place::Kind::Collection && place.what != nullptr;
@@ -123,6 +126,7 @@ public:
             for (const Path& gone :
                  Rules::GoneWith(entries_.at(key).place, entries_.at(key).before, entries_.at(key).after))
                 Set(gone, nullptr);
+        int created = 0;
         for (auto& key : order_) {
             Entry& entry = entries_.at(key);
             Tree::FillServerTime(entry.after, now);
@@ -133,6 +137,9 @@ public:
             if (const Verdict verdict = Rules::CanWrite(uid, entry.place, entry.before, entry.after, lookup); !verdict)
                 return Refusal{Status::Denied, verdict.reason};
             changes.push_back({entry.place.record, entry.after});
+            if (entry.before.is_null() && ++created > kMostRecordsMade)
+                return Refusal{Status::Denied,
+                               "a write makes at most " + std::to_string(kMostRecordsMade) + " new records"};
         }
         for (const auto& change : changes) {
             if (change.value.is_null()) {

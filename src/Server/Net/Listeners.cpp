@@ -29,6 +29,15 @@ Listener* Listeners::Add(Connection& session, const std::string& tag, const Path
     return slot.get();
 }
 
+std::size_t Listeners::CountOf(const Connection& session) const
+{
+    std::size_t count = 0;
+    for (auto at = byTag_.lower_bound({&session, std::string()}); at != byTag_.end() && at->first.first == &session;
+         ++at)
+        ++count;
+    return count;
+}
+
 void Listeners::Remove(Connection& session, const std::string& tag)
 {
     const auto found = byTag_.find({&session, tag});

@@ -43,6 +43,7 @@ public:
     void Remove(Connection& session, const std::string& tag);
     void RemoveAll(Connection& session);
     Listener* Find(Connection& session, const std::string& tag);
+    std::size_t CountOf(const Connection& session) const;
 
     /// The first value, read by work number `readAt`; then what was heard meanwhile and came later.
     void Start(Listener& listener, std::uint64_t readAt, const Dictionary& value);

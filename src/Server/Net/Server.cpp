@@ -32,6 +32,14 @@ constexpr std::size_t kMostAnnouncementBytes = 6000;
 constexpr int kMostChildrenReadHere = 100;
 constexpr qint64 kReopenReadingAfterMs = 1000;
 constexpr std::size_t kMostKeptAnswers = 256;
+// The game listens to a few paths for each friend, request and match; a thousand is far beyond what it needs.
+constexpr std::size_t kMostListeners = 1000;
+// A session or a device that nobody has used for this long is removed.
+constexpr qint64 kForgetUnusedAfterMs = qint64{90} * 24 * 3600 * 1000;
+// The game registers a device once and keeps it; more than a few an hour from one address are somebody filling the
+// table.
+constexpr int kMostRegistrationsPerHour = 10;
+constexpr qint64 kRegistrationWindowMs = qint64{3600} * 1000;
 
 /// A request without what its operation takes.
 struct BadRequest {
@@ -156,7 +164,10 @@ Server::Server(const ServerOptions& options)
     const auto toMain = [this](std::function<void()> work) { toMain_.Post(std::move(work)); };
     store_ = std::make_unique<StoreThread>([address] { return Store::Open(address); }, toMain);
     hasher_ = std::make_unique<PasswordHasher>(toMain, static_cast<std::size_t>(options.hashMemoryKib));
-    accounts_ = std::make_unique<Accounts>(*store_, *hasher_, toMain);
+    accounts_ = std::make_unique<Accounts>(*store_, *hasher_, toMain,
+                                           [this](std::chrono::milliseconds wait, std::function<void()> work) {
+                                               QTimer::singleShot(wait, this, std::move(work));
+                                           });
     devices_ = std::make_unique<PushDevices>(*store_);
     if (!options.postgresUrl.isEmpty())
         feed_ = ChangeFeed::Open(
@@ -193,7 +204,14 @@ void Server::Accept()
             socket->deleteLater();
             continue;
         }
-        connections_.insert(new Connection(*this, socket));
+        int& fromThere = perAddress_[socket->peerAddress().toString()];
+        if (fromThere >= options_.connectionsPerAddress) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "too many connections from one address");
+            socket->deleteLater();
+            continue;
+        }
+        ++fromThere;
+        connections_.insert(new Connection(*this, socket, ++lastConnection_));
     }
 }
 
@@ -206,8 +224,12 @@ void Server::Dropped(Connection& connection)
             if (found->second.empty())
                 receivers_.erase(found);
         }
-    if (connections_.erase(&connection))
+    if (connections_.erase(&connection)) {
+        if (const auto found = perAddress_.find(connection.Address());
+            found != perAddress_.end() && --found->second <= 0)
+            perAddress_.erase(found);
         connection.deleteLater();
+    }
 }
 
 void Server::Tick()
@@ -221,8 +243,16 @@ void Server::Tick()
     }
     if (ticks % 600 == 0) {
         const std::int64_t before = Now() - kRememberWritesMs;
-        RunOnStore([before](Store& store) { store.ForgetAppliedBefore(before); }, {});
+        const std::int64_t unusedSince = Now() - kForgetUnusedAfterMs;
+        RunOnStore(
+            [before, unusedSince](Store& store) {
+                store.ForgetAppliedBefore(before);
+                store.ForgetUnusedBefore(unusedSince);
+            },
+            {});
     }
+    std::erase_if(registrations_,
+                  [now = Now()](const auto& entry) { return now - entry.second.since >= kRegistrationWindowMs; });
     if (!connections_.empty())
         idleSince_ = Now();
     else if (options_.exitWhenIdleSeconds > 0 && Now() - idleSince_ > options_.exitWhenIdleSeconds * 1000LL) {
@@ -314,12 +344,14 @@ AuthAnswer Server::Answering(Connection& connection, const Dictionary& id)
 
 void Server::CreateAccount(Connection& connection, const Dictionary& id, const Dictionary& request)
 {
-    accounts_->Create(Text(request, "email"), Text(request, "password"), Answering(connection, id));
+    accounts_->Create(Text(request, "email"), Text(request, "password"), Answering(connection, id),
+                      connection.Number());
 }
 
 void Server::SignIn(Connection& connection, const Dictionary& id, const Dictionary& request)
 {
-    accounts_->SignIn(Text(request, "email"), Text(request, "password"), Answering(connection, id));
+    accounts_->SignIn(Text(request, "email"), Text(request, "password"), Answering(connection, id),
+                      connection.Number());
 }
 
 void Server::Resume(Connection& connection, const Dictionary& id, const Dictionary& request)
@@ -486,6 +518,11 @@ void Server::Listen(Connection& connection, const Dictionary& id, const Dictiona
         connection.Refuse(id, Protocol::Error::kDenied, path.ToString() + " is not in the database");
         return;
     }
+    if (listeners_.CountOf(connection) >= kMostListeners) {
+        connection.Refuse(id, Protocol::Error::kTooMany,
+                          "a connection listens at most " + std::to_string(kMostListeners) + " times at once");
+        return;
+    }
     Listener* listener = listeners_.Add(connection, tag, path, place);
     if (!listener) {
         connection.Refuse(id, Protocol::Error::kMalformed, "the tag '" + tag + "' is listening already");
@@ -522,6 +559,16 @@ void Server::Unlisten(Connection& connection, const Dictionary& id, const Dictio
 
 void Server::RegisterDevice(Connection& connection, const Dictionary& id, const Dictionary&)
 {
+    Registrations& made = registrations_[connection.Address()];
+    if (made.count == 0)
+        made.since = Now();
+    if (made.count >= kMostRegistrationsPerHour) {
+        connection.Refuse(id, Protocol::Error::kTooMany,
+                          "at most " + std::to_string(kMostRegistrationsPerHour) +
+                              " devices an hour register from one address");
+        return;
+    }
+    ++made.count;
     ++inFlight_;
     devices_->Register([this, to = QPointer(&connection), id](std::optional<PushDevice> device) {
         --inFlight_;

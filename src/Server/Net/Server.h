@@ -90,6 +90,13 @@ private:
     QWebSocketServer listener_;
     QTimer ticker_;
     std::unordered_set<Connection*> connections_;
+    std::unordered_map<QString, int> perAddress_; ///< connections, by the peer's address
+    struct Registrations {
+        int count = 0;
+        qint64 since = 0; ///< the start of the hour that they count in
+    };
+    std::unordered_map<QString, Registrations> registrations_; ///< of push devices, by the peer's address
+    std::uint64_t lastConnection_ = 0;
     std::unordered_map<std::string, std::unordered_set<Connection*>> receivers_;
     std::uint64_t lastWork_ = 0;
     std::uint64_t ticks_ = 0;

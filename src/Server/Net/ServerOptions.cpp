@@ -17,6 +17,7 @@ Accounts, the realtime database, the push relay and the remote settings of Kreve
   --settings FILE            the remote settings, a JSON object
   --hash-memory KIB          the memory of one password hash (default 65536)
   --exit-when-idle SECONDS   stop once no game has been connected for that long
+  --connections-per-address N  accept at most N connections from one address at once (default 64)
   -h, --help                 print this text
 )";
 
@@ -37,8 +38,8 @@ ServerOptions ServerOptions::Parse(int argc, char** argv)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const char* name :
-         {"data-dir", "port", "listen", "certificate", "key", "database", "settings", "hash-memory", "exit-when-idle"})
+    for (const char* name : {"data-dir", "port", "listen", "certificate", "key", "database", "settings", "hash-memory",
+                             "exit-when-idle", "connections-per-address"})
         parser.addOption(QCommandLineOption(name, {}, "VALUE"));
     parser.addOption(QCommandLineOption("allow-plain"));
     parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
@@ -78,5 +79,7 @@ ServerOptions ServerOptions::Parse(int argc, char** argv)
         options.hashMemoryKib = WholeNumber(parser, "hash-memory", 8, 4 * 1024 * 1024);
     if (parser.isSet("exit-when-idle"))
         options.exitWhenIdleSeconds = WholeNumber(parser, "exit-when-idle", 1, 7 * 24 * 3600);
+    if (parser.isSet("connections-per-address"))
+        options.connectionsPerAddress = WholeNumber(parser, "connections-per-address", 1, 1'000'000);
     return options;
 }

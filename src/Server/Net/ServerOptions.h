@@ -23,6 +23,7 @@ struct ServerOptions {
     QString settingsFile;
     int hashMemoryKib = 64 * 1024;
     int exitWhenIdleSeconds = 0; ///< 0: never
+    int connectionsPerAddress = 64;
     bool wantsHelp = false;
 
     /// Throws a UsageError that says what is wrong.

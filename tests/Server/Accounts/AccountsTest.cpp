@@ -91,7 +91,7 @@ protected:
     std::shared_ptr<MemoryData> data = std::make_shared<MemoryData>();
     StoreThread store{MemoryStore::Opener(data), main.Poster()};
     PasswordHasher hasher;
-    Accounts accounts{store, hasher, main.Poster()};
+    Accounts accounts{store, hasher, main.Poster(), main.Later()};
 };
 
 class FullPoolTest : public AccountsTest {

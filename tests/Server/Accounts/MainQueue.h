@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 /// The main thread of a test: what other threads post waits here until the test runs it.
 class MainQueue {
@@ -16,6 +18,15 @@ public:
         return [this](std::function<void()> work) {
             const std::lock_guard lock(mutex_);
             work_.push_back(std::move(work));
+        };
+    }
+
+    /// Posts once the wait is over.
+    std::function<void(std::chrono::milliseconds, std::function<void()>)> Later()
+    {
+        return [this](std::chrono::milliseconds wait, std::function<void()> work) {
+            const std::lock_guard lock(mutex_);
+            timed_.emplace_back(std::chrono::steady_clock::now() + wait, std::move(work));
         };
     }
 
@@ -49,6 +60,14 @@ private:
         std::function<void()> work;
         {
             const std::lock_guard lock(mutex_);
+            const auto now = std::chrono::steady_clock::now();
+            for (auto due = timed_.begin(); due != timed_.end();)
+                if (due->first <= now) {
+                    work_.push_back(std::move(due->second));
+                    due = timed_.erase(due);
+                } else {
+                    ++due;
+                }
             if (work_.empty())
                 return false;
             work = std::move(work_.front());
@@ -60,4 +79,5 @@ private:
 
     std::mutex mutex_;
     std::deque<std::function<void()>> work_;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> timed_;
 };

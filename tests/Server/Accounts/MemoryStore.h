@@ -71,7 +71,8 @@ public:
         return true;
     }
 
-    std::optional<std::string> SessionAccount(const std::string& tokenHash) override
+    // Keeps no times: every session and device stays in use.
+    std::optional<std::string> SessionAccount(const std::string& tokenHash, std::int64_t) override
     {
         return Find(data_->sessions, tokenHash);
     }
@@ -90,6 +91,9 @@ public:
         Reach();
         data_->devices[device] = secretHash;
     }
+    void NoteSessionUse(const std::string&, std::int64_t) override { Reach(); }
+    void NoteDeviceUse(const std::string&, std::int64_t) override { Reach(); }
+    void ForgetUnusedBefore(std::int64_t) override { throw Unkept(); }
 
 private:
     static std::logic_error Unkept() { return std::logic_error("the memory store keeps no records"); }

@@ -65,8 +65,40 @@ TEST_P(StoreTest, FindsSessionsAndDevicesByTheirHashes)
     store_->AddDevice("device1", "secretHash1", 1);
     store_->Commit();
 
-    EXPECT_THAT(store_->SessionAccount("tokenHash1"), Optional(kAna.uid));
-    EXPECT_FALSE(store_->SessionAccount("tokenHash2"));
+    EXPECT_THAT(store_->SessionAccount("tokenHash1", 0), Optional(kAna.uid));
+    EXPECT_FALSE(store_->SessionAccount("tokenHash2", 0));
     EXPECT_THAT(store_->DeviceSecretHash("device1"), Optional(std::string("secretHash1")));
     EXPECT_FALSE(store_->DeviceSecretHash("device2"));
+}
+
+TEST_P(StoreTest, ForgetsSessionsAndDevicesThatNobodyUsesAndKeepsAnAccountsNewestSessions)
+{
+    constexpr std::int64_t kDay = Store::kUseResolutionMs;
+    store_->Begin();
+    store_->AddSession("old", kAna.uid, 1);
+    store_->AddSession("used", kAna.uid, 1);
+    store_->AddDevice("oldDevice", "secretHash1", 1);
+    store_->AddDevice("usedDevice", "secretHash2", 1);
+    store_->NoteSessionUse("used", 10 * kDay);
+    store_->NoteDeviceUse("usedDevice", 10 * kDay);
+    store_->Commit();
+    EXPECT_FALSE(store_->SessionAccount("old", 5 * kDay)) << "unused since before then";
+    EXPECT_THAT(store_->SessionAccount("used", 5 * kDay), Optional(kAna.uid));
+
+    store_->Begin();
+    store_->ForgetUnusedBefore(5 * kDay);
+    store_->Commit();
+    EXPECT_FALSE(store_->SessionAccount("old", 0));
+    EXPECT_FALSE(store_->DeviceSecretHash("oldDevice"));
+    EXPECT_THAT(store_->SessionAccount("used", 0), Optional(kAna.uid));
+    EXPECT_TRUE(store_->DeviceSecretHash("usedDevice"));
+
+    store_->Begin();
+    for (int i = 0; i < Store::kMostSessionsPerAccount; ++i)
+        store_->AddSession("new" + std::to_string(i), kAna.uid, 20 * kDay + i);
+    store_->AddSession("bo's", kBo.uid, 1);
+    store_->Commit();
+    EXPECT_FALSE(store_->SessionAccount("used", 0)) << "the oldest of 21 goes";
+    EXPECT_THAT(store_->SessionAccount("new0", 0), Optional(kAna.uid));
+    EXPECT_THAT(store_->SessionAccount("bo's", 0), Optional(kBo.uid)) << "another account's are its own";
 }
