@@ -16,6 +16,9 @@ namespace {
 constexpr int kFriends = 100;
 constexpr int kRequests = 100;
 constexpr int kMatches = 30;
+/// The server holds at most 20 open invitations of one player; the rest of the matches ended while the game was
+/// closed, their records gone, and the game learns of that as it starts.
+constexpr int kOpenInvitations = 20;
 
 QString Numbered(const char* what, int n)
 {
@@ -81,7 +84,7 @@ TEST(BusyProfile, AGameWithAHundredFriendsAHundredRequestsAndThirtyMatchesStarts
     for (int i = 1; i < kFriends; ++i)
         friends.push_back({.userAuthId = Numbered("friend", i).remove(' '), .name = Numbered("Friend", i)});
     // The requests wait on the server, as their senders wrote them, and the first senders invited the player to
-    // matches, which stand on the server as they do in the profile.
+    // matches, which stand on the server as they do in the profile while they are open.
     Seeder seeder(server);
     std::vector<FriendRequest> requests;
     PlayerInfoController::OnlineMatches matches;
@@ -89,6 +92,8 @@ TEST(BusyProfile, AGameWithAHundredFriendsAHundredRequestsAndThirtyMatchesStarts
     for (int i = 0; i < kRequests; ++i) {
         const QString name = Numbered("Asker", i);
         const std::string sender = seeder.SignUp(QString(name).remove(' ').toLower().toStdString());
+        // A request bears its sender's name as the sender's own record has it.
+        seeder.Set("players/" + sender, PlayerRecord(sender, name));
         const FriendRequest request{.receiverId = me, .username = name, .senderId = QString::fromStdString(sender)};
         seeder.Set("friendsRequest/" + me.toStdString() + "/" + sender, request.ToDictionary());
         requests.push_back(request);
@@ -96,7 +101,8 @@ TEST(BusyProfile, AGameWithAHundredFriendsAHundredRequestsAndThirtyMatchesStarts
             continue;
         const QString matchId = Numbered("match", i).remove(' ');
         Dictionary match = Records::PrivateMatch(sender, me.toStdString());
-        seeder.Set("multiplayer/private/" + me.toStdString() + "/" + matchId.toStdString(), match);
+        if (i < kOpenInvitations)
+            seeder.Set("multiplayer/private/" + me.toStdString() + "/" + matchId.toStdString(), match);
         match["currentMove"]["timestamp"] = now - qint64{i} * 60'000;
         matches.Set(matchId, GameMatch::FromData(matchId, GameMatchData::FromDictionary(match)));
     }

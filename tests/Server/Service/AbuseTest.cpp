@@ -137,7 +137,8 @@ protected:
     }
 
     /// Restarts the server on its database as a server of the first schema left it: the index rows held only the
-    /// children that queries order by, and nothing named the indexes that they were written for.
+    /// children that queries order by, nothing named the indexes that they were written for, and sessions and
+    /// devices kept no time of use.
     void RestartOnAnOlderServersDatabase()
     {
         ASSERT_EQ(server_->Terminate(), 0);
@@ -146,7 +147,9 @@ protected:
             QSqlQuery statement(database);
             for (const char* sql :
                  {"DELETE FROM ordering WHERE child NOT IN ('name_lower', 'score', 'timestamp')",
-                  "DELETE FROM meta WHERE name = 'indexes'", "UPDATE meta SET value = '1' WHERE name = 'version'"})
+                  "DELETE FROM meta WHERE name = 'indexes'", "DROP INDEX sessions_by_account",
+                  "DROP INDEX sessions_by_use", "DROP INDEX devices_by_use", "ALTER TABLE sessions DROP COLUMN used",
+                  "ALTER TABLE devices DROP COLUMN used", "UPDATE meta SET value = '1' WHERE name = 'version'"})
                 ASSERT_TRUE(statement.exec(sql)) << statement.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase("older");
@@ -322,10 +325,9 @@ TEST_P(Abuses, InvitationsAreCappedPerPairAndPerInvitedPlayer)
          [this](World& w) {
              for (int sender = 0; sender < 4; ++sender) {
                  auto friendly = Player("Friend" + std::to_string(sender));
-                 Dictionary matches;
                  for (int i = 0; i < 5; ++i)
-                     matches[NewId()] = Records::PrivateMatch(friendly->Uid(), w.ana->Uid());
-                 EXPECT_TRUE(Accepted(friendly->Update("multiplayer/private/" + w.ana->Uid(), matches)));
+                     EXPECT_TRUE(Accepted(friendly->Set(Private(*w.ana, NewId()),
+                                                        Records::PrivateMatch(friendly->Uid(), w.ana->Uid()))));
              }
              return w.eve->Set(Private(*w.ana, NewId()), Records::PrivateMatch(w.eve->Uid(), w.ana->Uid()));
          },

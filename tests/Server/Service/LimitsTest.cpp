@@ -23,8 +23,6 @@
 
 namespace {
 
-enum class Database { SQLite, PostgreSQL };
-
 class Limits;
 
 struct Row {
@@ -37,11 +35,6 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;
-}
-
-void PrintTo(Database database, std::ostream* out)
-{
-    *out << (database == Database::SQLite ? "SQLite" : "PostgreSQL");
 }
 
 class Limits : public ::testing::TestWithParam<std::tuple<Database, Row>> {
