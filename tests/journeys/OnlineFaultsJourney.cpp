@@ -17,11 +17,27 @@ int FromEnvironment(const char* name, int fallback)
     return isNumber ? value : fallback;
 }
 
-enum class Fault { KillMover, KillOther, KillServer, CutBeforeRequest, CutAfterAnswer, OtherOffline };
-constexpr std::array kFaults{Fault::KillMover,        Fault::KillOther,      Fault::KillServer,
-                             Fault::CutBeforeRequest, Fault::CutAfterAnswer, Fault::OtherOffline};
-constexpr std::array kFaultNames{"kill the mover", "kill the other", "kill the server",
-                                 "cut before",     "cut after",      "the other offline"};
+/// The faults, and what a player does while one is under way: the last four are both.
+enum class Fault {
+    KillMover,
+    KillOther,
+    KillServer,
+    CutBeforeRequest,
+    CutAfterAnswer,
+    OtherOffline,
+    ReplaceAfterTimeout,
+    SubmitAgainAtOnce,
+    OpenOffline,
+    ResignWhileReplyInFlight,
+};
+constexpr std::array kFaults{Fault::KillMover,           Fault::KillOther,         Fault::KillServer,
+                             Fault::CutBeforeRequest,    Fault::CutAfterAnswer,    Fault::OtherOffline,
+                             Fault::ReplaceAfterTimeout, Fault::SubmitAgainAtOnce, Fault::OpenOffline,
+                             Fault::ResignWhileReplyInFlight};
+constexpr std::array kFaultNames{"kill the mover",     "kill the other",         "kill the server",
+                                 "cut before",         "cut after",              "the other offline",
+                                 "replaced after a timeout", "submitted again at once", "opened offline",
+                                 "resigned while the reply was on its way"};
 
 enum class Ending { Mate, Resign, Draw };
 /// Where a match that no mate has ended is resigned.
@@ -80,6 +96,7 @@ private:
         std::cout << "Match " << id_.toStdString() << std::endl;
         black_.player.StartRandomMatch("classicButton");
         const int length = 4 + Draw(14);
+        bool raced = false;
         const auto ending = static_cast<Ending>(Draw(3));
         for (int ply = 1;; ++ply) {
             Side& mover = AwaitMover();
@@ -98,12 +115,15 @@ private:
                 break;
             }
             const Turn turn = PlayRandomMove(mover, offersDraw);
+            raced = turn == Turn::Resigned;
+            if (raced)
+                break;
             if (turn == Turn::MovedOn)
                 --ply; // a write that a kill had left under way landed meanwhile: the turn is looked for again
             if (turn == Turn::GameOver)
                 break; // the board ended the game as a draw
         }
-        outcomes_.push_back({id_, Settle(white_), Settle(black_)});
+        outcomes_.push_back({id_, Settle(white_), Settle(black_), raced});
     }
 
     void PlayFirstMove()
@@ -209,7 +229,7 @@ private:
             }
     }
 
-    enum class Turn { Played, GameOver, MovedOn };
+    enum class Turn { Played, GameOver, MovedOn, Resigned };
 
     /// GameOver when the pieces are locked; MovedOn when the board is no longer where both sides had settled.
     Turn PlayRandomMove(Side& mover, bool offersDraw)
@@ -236,12 +256,9 @@ private:
         device.WaitFor("submitButton");
         std::cout << "  " << mover.player.name.toStdString() << ' ' << move.join(' ').toStdString()
                   << (offersDraw ? " offering a draw" : "");
-        if (Chance(0.4))
-            Inject(mover);
-        else
-            Submit(mover);
+        const bool resigned = Chance(0.4) ? Inject(mover) : (Submit(mover), false);
         std::cout << std::endl;
-        return Turn::Played;
+        return resigned ? Turn::Resigned : Turn::Played;
     }
 
     static void Submit(Side& side)
@@ -257,7 +274,8 @@ private:
         DismissAlerts(device);
     }
 
-    void Inject(Side& mover)
+    /// Whether the other side resigned meanwhile.
+    bool Inject(Side& mover)
     {
         Side& other = &mover == &white_ ? black_ : white_;
         const auto kind = static_cast<std::size_t>(Draw(static_cast<int>(kFaults.size())));
@@ -293,7 +311,80 @@ private:
             other.player.device.Advance(std::chrono::milliseconds(500 + Draw(2000)));
             other.link.Restore();
             break;
+        case Fault::ReplaceAfterTimeout:
+            ReplaceAfterTimeout(mover);
+            break;
+        case Fault::SubmitAgainAtOnce:
+            // The answer is lost; the player sends the move again as soon as the panel is back.
+            mover.link.CutNext(Chance(0.5) ? FaultyLink::Cut::BeforeRequest : FaultyLink::Cut::AfterAnswer);
+            Submit(mover);
+            Submit(mover);
+            break;
+        case Fault::OpenOffline:
+            OpenOffline(mover);
+            break;
+        case Fault::ResignWhileReplyInFlight:
+            // The move goes out while the other side, offline, resigns; it hears the move only afterwards.
+            other.link.Sever();
+            Submit(mover);
+            if (other.player.device.IsRunning() && other.player.device.IsVisible("OnlineGameplayScene")) {
+                Resign(other);
+                std::cout << ", " << other.player.name.toStdString() << " resigns";
+                other.player.device.Advance(std::chrono::milliseconds(Draw(1500)));
+                other.link.Restore();
+                return true;
+            }
+            other.link.Restore();
+            break;
         }
+        return false;
+    }
+
+    /// The write is not answered in time; the player takes the move back and sends another, or the same again, while
+    /// the server still holds the first request.
+    void ReplaceAfterTimeout(Side& mover)
+    {
+        TestDevice& device = mover.player.device;
+        server_.Pause();
+        device.Tap("submitButton");
+        device.WaitUntil("the write to time out", [&] { return device.CanTap("alert/okSingleButton"); });
+        DismissAlerts(device);
+        if (device.CanTap("cancelButton")) {
+            device.Tap("cancelButton");
+            device.WaitUntilBoardAtRest();
+            const QStringList move = RandomMove(mover);
+            device.Tap(move.value(0));
+            if (!device.SelectedTargets().isEmpty()) {
+                device.Tap(move.value(1));
+                std::cout << ", then " << move.join(' ').toStdString();
+            }
+        }
+        if (device.CanTap("submitButton"))
+            device.Tap("submitButton");
+        device.Advance(std::chrono::milliseconds(Draw(600)));
+        server_.Resume();
+        device.WaitUntil("the write to end", [&] {
+            return device.CanTap("alert/okSingleButton") || device.CanTap("alert/okButton") ||
+                   !device.IsVisible("loadingPanel");
+        });
+        DismissAlerts(device);
+    }
+
+    /// The game starts with its link down, and the player opens the match and sends the move before it comes up.
+    void OpenOffline(Side& mover)
+    {
+        TestDevice& device = mover.player.device;
+        device.Tap("submitButton");
+        device.Advance(std::chrono::milliseconds(Draw(300)));
+        device.Kill();
+        mover.link.Sever();
+        device.Start();
+        device.WaitFor("MenuScene");
+        mover.player.OpenTab("multiTab");
+        mover.player.OpenMatch(id_);
+        device.WaitUntilBoardAtRest();
+        device.Advance(std::chrono::milliseconds(Draw(1000)));
+        mover.link.Restore();
     }
 
     static void Resign(Side& mover)
@@ -362,7 +453,7 @@ private:
             if (match.state != GameMatch::State::Resign)
                 ++results[match.result];
         };
-        for (const auto& [id, w, b] : outcomes_) {
+        for (const auto& [id, w, b, raced] : outcomes_) {
             SCOPED_TRACE(id.toStdString());
             if (w)
                 count(*w, true, whitePoints, whiteResults);
@@ -370,7 +461,17 @@ private:
                 count(*b, false, blackPoints, blackResults);
             if (!w || !b)
                 continue;
-            EXPECT_EQ(w->moves, b->moves);
+            if (raced) {
+                // The side that resigned takes no move after it: the other's move that crossed it is on one side.
+                const bool whiteLonger = w->moves.size() > b->moves.size();
+                const QStringList& shorter = whiteLonger ? b->moves : w->moves;
+                const QStringList& longer = whiteLonger ? w->moves : b->moves;
+                EXPECT_LE(longer.size() - shorter.size(), 1) << w->moves.join(',').toStdString() << " against "
+                                                             << b->moves.join(',').toStdString();
+                EXPECT_EQ(longer.mid(0, shorter.size()), shorter);
+            } else {
+                EXPECT_EQ(w->moves, b->moves);
+            }
             EXPECT_EQ(w->result, b->result);
             EXPECT_EQ(w->state == GameMatch::State::Resign, b->state == GameMatch::State::Resign);
         }
@@ -394,6 +495,8 @@ private:
         QString id;
         std::optional<Standing::Match> white; ///< none when that side never counted it
         std::optional<Standing::Match> black;
+        /// Ended by a resignation that crossed the other side's move.
+        bool raced = false;
     };
 
     int faults_;

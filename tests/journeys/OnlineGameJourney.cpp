@@ -711,6 +711,117 @@ TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHad
     EXPECT_EQ(Record()["currentMove"]["move"], "d7 d6");
 }
 
+TEST_F(OnlineGame, AMoveReplacedAfterATimedOutUploadLeavesTheDeviceOnTheMovesThatLanded)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    // g1 f3 is not answered in time; the player takes it back and sends b1 c3, which reaches the server after it.
+    Move("g1", "f3");
+    server.Pause();
+    device.Tap("submitButton");
+    device.WaitFor("alert");
+    device.Tap("alert/okSingleButton");
+    device.Tap("cancelButton");
+    device.WaitUntilBoardAtRest();
+    Move("b1", "c3");
+    device.Tap("submitButton");
+    device.Advance(300ms);
+    server.Resume();
+
+    WaitForPiece("f3", 'N');
+    device.WaitUntilGone("submitButton");
+    EXPECT_EQ(PieceAt("c3"), '.');
+    EXPECT_EQ(Record()["currentMove"]["move"], "g1 f3");
+    opponent.Play("b8 c6");
+    WaitForPiece("c6", 'n');
+    EXPECT_EQ(PieceAt("f3"), 'N');
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    Move("f1", "c4");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["move"], "f1 c4");
+    // The stored game holds every move, as the board set up again from it shows.
+    Reopen();
+    WaitForPiece("c4", 'B');
+    EXPECT_EQ(PieceAt("f3"), 'N');
+    EXPECT_EQ(PieceAt("c6"), 'n');
+}
+
+TEST_F(OnlineGame, TheSweepResigningAMatchUnderTheOpenScreenShowsItAtOnceAndSendsNothingMore)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    // A day later the game starts while the server answers nothing, and the player opens the match and moves.
+    device.SetDate(QDateTime::currentDateTimeUtc().addSecs(25 * 3600 + 60));
+    server.Pause();
+    Reopen();
+    WaitForPiece("e5", 'p');
+    Move("g1", "f3");
+    server.Resume();
+
+    device.WaitUntil("the sweep's resignation", [&] { return device.Shows("You resigned"); });
+    device.Advance(1s);
+    EXPECT_FALSE(device.IsVisible("submitButton"));
+    EXPECT_EQ(PieceAt("f3"), '.') << "the move that waited is not the match's";
+    device.Tap("g1");
+    EXPECT_TRUE(device.SelectedTargets().isEmpty()) << "the pieces are locked";
+    EXPECT_EQ(Record()["currentMove"]["move"], "e7 e5");
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->state, GameMatch::State::Resign);
+        EXPECT_TRUE(stored->complete);
+    });
+}
+
+TEST_F(OnlineGame, AMoveRefusedSinceTheOpponentResignedFirstEndsQuietlyOnTheResignedMatch)
+{
+    Open();
+    opponent.Play("e7 e5");
+    WaitForPiece("e5", 'p');
+    Move("g1", "f3");
+    // The opponent's resignation reaches the server just before the move.
+    server.Pause();
+    opponent.At(kMatches + '/' + opponent.matchId).Remove();
+    Pass(300ms);
+    device.Tap("submitButton");
+    device.Advance(300ms);
+    server.Resume();
+
+    device.WaitUntil("the resignation", [&] { return device.Shows("Resigned"); });
+    device.Advance(2s);
+    EXPECT_FALSE(device.IsVisible("alert")) << "no error for a match that has ended";
+    EXPECT_FALSE(device.IsVisible("submitButton"));
+    EXPECT_TRUE(device.Shows("Resigned"));
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->state, GameMatch::State::Resign);
+        EXPECT_TRUE(stored->complete);
+        EXPECT_EQ(profile.GetNumGames(), 1);
+    });
+}
+
+TEST_F(OnlineGame, AMoveThatArrivesAfterTheMatchEndedHereChangesNothing)
+{
+    PlayOut({"e2 e4", "d2 d4", "d1 h5"}, {"g7 g5", "f7 f6"});
+    device.WaitFor("xpNotification/xpCard");
+    // A move that the opponent's device had on its way when the mate reached it, which the server lets through.
+    const MovePack late{.move = "a7 a6", .color = PlayerColourNames::White};
+    Opponent::Write([&](auto done) { opponent.At(opponent.Path("currentMove")).UpdateChildren(late.ToDictionary(), done); });
+    device.WaitUntil("the late move on the server", [&] { return Record()["currentMove"]["move"] == "a7 a6"; });
+    device.Advance(2s);
+    EXPECT_EQ(PieceAt("a7"), 'p');
+    device.WithProfile([&](PlayerInfoController& profile) {
+        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->currentMove, "d1 h5");
+        EXPECT_EQ(stored->result, GameMatch::Result::WhiteWin);
+        EXPECT_EQ(profile.GetWins(), 1);
+    });
+}
+
 class OnlineGameLight : public OnlineGame {
 protected:
     OnlineGameLight() : OnlineGame(1) {}

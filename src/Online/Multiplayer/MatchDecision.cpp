@@ -171,8 +171,13 @@ MatchDecision::Actions MatchDecision::OnResigned()
 
 MatchDecision::Actions MatchDecision::OnSwept(const Swept& swept)
 {
-    if (state_.standing != Standing::InPlay)
+    if (state_.standing == Standing::Finished)
         return {};
+    if (state_.standing == Standing::Resigned) {
+        // Resigned and not yet counted: out of time, it is put away uncounted.
+        const bool ends = state_.last && state_.last->ends;
+        return swept.outOfTime && !ends ? Actions{.sweep = true, .tell = true} : Actions{};
+    }
     state_.sweepWaits = true;
     // A match in play is judged by its time as its listener last told it, never by an older one.
     return state_.heard ? Judge(swept.outOfTime) : Actions{};
