@@ -56,17 +56,17 @@ struct World {
                                        "resign",       "opponent moves", "opponent resigns"};
 
     struct Request {
-        enum class Kind { Write, Read, Remove } kind;
-        Move move;
-        int run;
+        enum class Kind { Write, Read, Remove } kind = Kind::Write;
+        Move move{};
+        int run = 0;
     };
     /// What comes back from the server, answers and listeners' news alike, on one link and in order.
     struct News {
-        bool isAnswer;
-        Request request;
-        bool reached;
-        bool written;
-        std::optional<Move> current;
+        bool isAnswer = false;
+        Request request{};
+        bool reached = false;
+        bool written = false;
+        std::optional<Move> current{};
         /// News of a record whose last move is older than the sweep's limit.
         bool stale = false;
     };
@@ -264,7 +264,14 @@ struct World {
     }
 
     /// The listener's news of the record as it is now.
-    void Tell() { toDevice.push_back({false, {}, true, false, Current(), stale}); }
+    void Tell()
+    {
+        News news;
+        news.current = Current();
+        news.reached = true;
+        news.stale = stale;
+        toDevice.push_back(news);
+    }
 
     void Receive(const News& answer)
     {
@@ -422,9 +429,9 @@ TEST(MatchDecision, AMatchThatEndedHereTakesNoMoveAndSendsNothing)
         EXPECT_EQ(decision.Now().standing, each.standing);
         EXPECT_EQ(decision.On(Decision::Heard{reply}), Decision::Actions{});
         EXPECT_EQ(decision.Now().last, (Move{"w2", Side::White}));
-        EXPECT_EQ(decision.On(Decision::Submitted{{"w3", Side::White}, "x"}), Decision::Actions{});
-        EXPECT_EQ(decision.On(Decision::Answered{{"w3", Side::White}, false}), Decision::Actions{})
-            << "a refusal ends quietly";
+        const Move late{"w3", Side::White};
+        EXPECT_EQ(decision.On(Decision::Submitted{late, "x"}), Decision::Actions{});
+        EXPECT_EQ(decision.On(Decision::Answered{late, false}), Decision::Actions{}) << "a refusal ends quietly";
     }
 }
 

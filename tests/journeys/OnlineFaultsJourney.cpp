@@ -30,13 +30,20 @@ enum class Fault {
     OpenOffline,
     ResignWhileReplyInFlight,
 };
-constexpr std::array kFaults{Fault::KillMover,           Fault::KillOther,         Fault::KillServer,
-                             Fault::CutBeforeRequest,    Fault::CutAfterAnswer,    Fault::OtherOffline,
-                             Fault::ReplaceAfterTimeout, Fault::SubmitAgainAtOnce, Fault::OpenOffline,
-                             Fault::ResignWhileReplyInFlight};
-constexpr std::array kFaultNames{"kill the mover",     "kill the other",         "kill the server",
-                                 "cut before",         "cut after",              "the other offline",
-                                 "replaced after a timeout", "submitted again at once", "opened offline",
+constexpr std::array kFaults{Fault::KillMover,           Fault::KillOther,
+                             Fault::KillServer,          Fault::CutBeforeRequest,
+                             Fault::CutAfterAnswer,      Fault::OtherOffline,
+                             Fault::ReplaceAfterTimeout, Fault::SubmitAgainAtOnce,
+                             Fault::OpenOffline,         Fault::ResignWhileReplyInFlight};
+constexpr std::array kFaultNames{"kill the mover",
+                                 "kill the other",
+                                 "kill the server",
+                                 "cut before",
+                                 "cut after",
+                                 "the other offline",
+                                 "replaced after a timeout",
+                                 "submitted again at once",
+                                 "opened offline",
                                  "resigned while the reply was on its way"};
 
 enum class Ending { Mate, Resign, Draw };
@@ -466,8 +473,8 @@ private:
                 const bool whiteLonger = w->moves.size() > b->moves.size();
                 const QStringList& shorter = whiteLonger ? b->moves : w->moves;
                 const QStringList& longer = whiteLonger ? w->moves : b->moves;
-                EXPECT_LE(longer.size() - shorter.size(), 1) << w->moves.join(',').toStdString() << " against "
-                                                             << b->moves.join(',').toStdString();
+                EXPECT_LE(longer.size() - shorter.size(), 1)
+                    << w->moves.join(',').toStdString() << " against " << b->moves.join(',').toStdString();
                 EXPECT_EQ(longer.mid(0, shorter.size()), shorter);
             } else {
                 EXPECT_EQ(w->moves, b->moves);

@@ -809,7 +809,8 @@ TEST_F(OnlineGame, AMoveThatArrivesAfterTheMatchEndedHereChangesNothing)
     device.WaitFor("xpNotification/xpCard");
     // A move that the opponent's device had on its way when the mate reached it, which the server lets through.
     const MovePack late{.move = "a7 a6", .color = PlayerColourNames::White};
-    Opponent::Write([&](auto done) { opponent.At(opponent.Path("currentMove")).UpdateChildren(late.ToDictionary(), done); });
+    Opponent::Write(
+        [&](auto done) { opponent.At(opponent.Path("currentMove")).UpdateChildren(late.ToDictionary(), done); });
     device.WaitUntil("the late move on the server", [&] { return Record()["currentMove"]["move"] == "a7 a6"; });
     device.Advance(2s);
     EXPECT_EQ(PieceAt("a7"), 'p');

@@ -17,7 +17,7 @@ public:
     enum class Side { White, Black };
     /// A move as the record has it.
     struct Move {
-        std::string text;
+        std::string text{};
         Side mover = Side::White;
         /// The move ended the game on the board.
         bool ends = false;
@@ -28,7 +28,7 @@ public:
 
     /// A move written whose fate is not known, the move that it answered, and the mover's game with it.
     struct Sent {
-        Move move;
+        Move move{};
         std::optional<Move> answered{};
         std::string game{};
 
@@ -55,17 +55,17 @@ public:
 
     /// The player confirms a move; `game` is theirs with it.
     struct Submitted {
-        Move move;
-        std::string game;
+        Move move{};
+        std::string game{};
     };
     /// The server answered the write: it took it, or refused it.
     struct Answered {
-        Move move;
-        bool written;
+        Move move{};
+        bool written = false;
     };
     /// The write failed or timed out: the server may hold it or not.
     struct Unanswered {
-        Move move;
+        Move move{};
     };
     /// The listener told the record's current move, none when the record is gone; and whether the match is out of
     /// time by that move's time.
@@ -75,7 +75,7 @@ public:
     };
     /// The read that a second submission waits for; `answered` false when it failed.
     struct Read {
-        bool answered;
+        bool answered = false;
         std::optional<Move> current;
     };
     struct Resigned {};

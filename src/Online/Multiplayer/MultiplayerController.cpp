@@ -558,16 +558,17 @@ MatchDecision MultiplayerController::DecisionOn(const QString& matchId) const
 {
     MatchDecision::State state;
     if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId)) {
-        if (!stored->currentMove.isEmpty())
-            state.last = DecidingMove(stored->currentMove, stored->currentColor, stored->result != GameMatch::Result::None);
+        const bool ends = stored->result != GameMatch::Result::None;
+        if (!stored->currentMove.isEmpty() || ends)
+            state.last = DecidingMove(stored->currentMove, stored->currentColor, ends);
         state.game = stored->xmlGame;
         state.standing = stored->state == GameMatch::State::Resign   ? MatchDecision::Standing::Resigned
                          : stored->state == GameMatch::State::Finish ? MatchDecision::Standing::Finished
                                                                      : MatchDecision::Standing::InPlay;
     }
     if (const auto sent = FindSentMove(matchId))
-        state.sent = MatchDecision::Sent{DecidingMove(sent->pack),
-                                         sent->answered.isEmpty() ? std::nullopt : state.last, sent->xmlGame};
+        state.sent = MatchDecision::Sent{DecidingMove(sent->pack), sent->answered.isEmpty() ? std::nullopt : state.last,
+                                         sent->xmlGame};
     if (const auto waiting = waiting_.find(matchId); waiting != waiting_.end())
         state.waiting = MatchDecision::Sent{DecidingMove(waiting->second.pack), state.last, waiting->second.xmlGame};
     state.heard = heard_.contains(matchId);
@@ -607,8 +608,7 @@ void MultiplayerController::UploadMove(const ::DatabaseReference& matchesListRef
     if (!Profile().HasOnlineMatch(matchId))
         return Write(matchesListRef, matchId, movePack, answer);
     MatchDecision decision = DecisionOn(matchId);
-    const MatchDecision::Actions actions =
-        decision.On(MatchDecision::Submitted{DecidingMove(movePack), xmlGame});
+    const MatchDecision::Actions actions = decision.On(MatchDecision::Submitted{DecidingMove(movePack), xmlGame});
     if (actions.read) {
         waiting_[matchId] = {movePack, {}, xmlGame};
         Keep(matchId, decision);
@@ -640,9 +640,9 @@ void MultiplayerController::ReadBeforeWrite(const ::DatabaseReference& matchesLi
                     current = ReadPack(got.value);
                 const std::optional<SentMoveNote> sent = FindSentMove(matchId);
                 MatchDecision decision = DecisionOn(matchId);
-                const MatchDecision::Actions actions = decision.On(MatchDecision::Read{
-                    done.Succeeded() && (current || !got.Exists()),
-                    current ? std::optional(DecidingMove(*current)) : std::nullopt});
+                const MatchDecision::Actions actions =
+                    decision.On(MatchDecision::Read{done.Succeeded() && (current || !got.Exists()),
+                                                    current ? std::optional(DecidingMove(*current)) : std::nullopt});
                 Keep(matchId, decision);
                 if (actions.end) {
                     ManageDeletedMatch(matchId);
@@ -674,28 +674,28 @@ void MultiplayerController::Write(const ::DatabaseReference& matchesListRef, con
         matchesListRef.Child(Key(matchId))
             .Child("currentMove")
             .UpdateChildren(movePack.ToDictionary(), Posting([this, answer, matchId, movePack](const Completion& done) {
-                if (Profile().HasOnlineMatch(matchId)) {
-                    MatchDecision decision = DecisionOn(matchId);
-                    const MatchDecision::Move move = DecidingMove(movePack);
-                    const MatchDecision::Actions actions =
-                        done.Succeeded() ? decision.On(MatchDecision::Answered{move, true})
-                        : IsRefusal(done) ? decision.On(MatchDecision::Answered{move, false})
-                                          : decision.On(MatchDecision::Unanswered{move});
-                    Keep(matchId, decision);
-                    if (!actions.commit)
-                        return answer(false);
-                } else if (!done.Succeeded()) {
-                    return answer(false);
-                }
-                if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId)) {
-                    // A move that ends the game tells the opponent so.
-                    GameMatch told = *stored;
-                    if (movePack.result != GameMatch::Result::None)
-                        told.state = GameMatch::State::Finish;
-                    SendNotification(told);
-                }
-                answer(true);
-            }));
+                                if (Profile().HasOnlineMatch(matchId)) {
+                                    MatchDecision decision = DecisionOn(matchId);
+                                    const MatchDecision::Move move = DecidingMove(movePack);
+                                    const MatchDecision::Actions actions =
+                                        done.Succeeded()  ? decision.On(MatchDecision::Answered{move, true})
+                                        : IsRefusal(done) ? decision.On(MatchDecision::Answered{move, false})
+                                                          : decision.On(MatchDecision::Unanswered{move});
+                                    Keep(matchId, decision);
+                                    if (!actions.commit)
+                                        return answer(false);
+                                } else if (!done.Succeeded()) {
+                                    return answer(false);
+                                }
+                                if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId)) {
+                                    // A move that ends the game tells the opponent so.
+                                    GameMatch told = *stored;
+                                    if (movePack.result != GameMatch::Result::None)
+                                        told.state = GameMatch::State::Finish;
+                                    SendNotification(told);
+                                }
+                                answer(true);
+                            }));
     } catch (const PathError& error) {
         Log::Warning(std::string("No match can be at that id: ") + error.what());
         answer(false);
@@ -966,8 +966,8 @@ void MultiplayerController::UpdateCurrentMove(const DatabaseEvent& event, const 
     Keep(matchId, decision);
     if (actions.tidy) {
         // The game ended here: the record goes once both sides have had the last move.
-        auto node = MatchNode(matchId, stored->blackInfo ? stored->blackInfo->userAuthId : QString(),
-                              stored->isPrivate, stored->type);
+        auto node = MatchNode(matchId, stored->blackInfo ? stored->blackInfo->userAuthId : QString(), stored->isPrivate,
+                              stored->type);
         if (node && stored->IsPlayerTurn(OwnId()))
             node->Remove();
         else if (node)
