@@ -44,7 +44,7 @@ constexpr std::array kFaultNames{"kill the mover",
                                  "replaced after a timeout",
                                  "submitted again at once",
                                  "opened offline",
-                                 "resigned while the reply was on its way"};
+                                 "resigned while its move and the reply were on their way"};
 
 enum class Ending { Mate, Resign, Draw };
 /// Where a match that no mate has ended is resigned.
@@ -331,20 +331,52 @@ private:
             OpenOffline(mover);
             break;
         case Fault::ResignWhileReplyInFlight:
-            // The move goes out while the other side, offline, resigns; it hears the move only afterwards.
-            other.link.Sever();
-            Submit(mover);
-            if (other.player.device.IsRunning() && other.player.device.IsVisible("OnlineGameplayScene")) {
-                Resign(other);
-                std::cout << ", " << other.player.name.toStdString() << " resigns";
-                other.player.device.Advance(std::chrono::milliseconds(Draw(1500)));
-                other.link.Restore();
-                return true;
-            }
-            other.link.Restore();
-            break;
+            return ResignWhileReplyInFlight(mover, other);
         }
         return false;
+    }
+
+    /// The move lands with its answer lost and the mover offline, so that its board still shows its turn; it resigns,
+    /// while the other side replies to the move. Whether it resigned.
+    bool ResignWhileReplyInFlight(Side& mover, Side& other)
+    {
+        TestDevice& device = mover.player.device;
+        mover.link.CutNext(FaultyLink::Cut::AfterAnswer);
+        device.Tap("submitButton");
+        device.WaitUntil("the answer cut off", [&] { return !mover.link.IsArmed(); });
+        mover.link.Sever();
+        device.WaitUntil("the write to end", [&] { return !device.IsVisible("loadingPanel"); });
+        DismissAlerts(device);
+        device.Tap("menuButton");
+        device.Advance(300ms);
+        const bool resigns = device.CanTap("menu/resignButton");
+        if (resigns) {
+            device.Tap("menu/resignButton");
+            mover.player.Answer("okButton");
+            std::cout << ", " << mover.player.name.toStdString() << " resigns";
+        } else {
+            device.Tap("menu/closeButton");
+        }
+        // The reply, made before the other side hears of the resignation.
+        Reopen(other);
+        TestDevice& replier = other.player.device;
+        replier.WaitUntil("the other's turn", [&] {
+            const TestDevice::BoardState board = replier.Board();
+            return board.isAtRest && board.position.section(' ', 1, 1) == (other.player.isWhite ? "w" : "b");
+        });
+        const QStringList reply = RandomMove(other);
+        if (!reply.isEmpty() && !reply.value(0).isEmpty()) {
+            replier.Tap(reply.value(0));
+            if (!replier.SelectedTargets().isEmpty()) {
+                replier.Tap(reply.value(1));
+                replier.WaitFor("submitButton");
+                Submit(other);
+                std::cout << ", " << other.player.name.toStdString() << " replies " << reply.join(' ').toStdString();
+            }
+        }
+        device.Advance(std::chrono::milliseconds(Draw(1000)));
+        mover.link.Restore();
+        return resigns;
     }
 
     /// The write is not answered in time; the player takes the move back and sends another, or the same again, while
@@ -363,10 +395,11 @@ private:
             device.Tap(move.value(0));
             if (!device.SelectedTargets().isEmpty()) {
                 device.Tap(move.value(1));
+                device.WaitFor("submitButton");
                 std::cout << ", then " << move.join(' ').toStdString();
             }
         }
-        if (device.CanTap("submitButton"))
+        if (device.IsVisible("submitButton"))
             device.Tap("submitButton");
         device.Advance(std::chrono::milliseconds(Draw(600)));
         server_.Resume();
@@ -469,11 +502,12 @@ private:
             if (!w || !b)
                 continue;
             if (raced) {
-                // The side that resigned takes no move after it: the other's move that crossed it is on one side.
+                // The side that resigned takes no move after it: its own move whose answer it lost, and the reply to
+                // it, are on the other side alone.
                 const bool whiteLonger = w->moves.size() > b->moves.size();
                 const QStringList& shorter = whiteLonger ? b->moves : w->moves;
                 const QStringList& longer = whiteLonger ? w->moves : b->moves;
-                EXPECT_LE(longer.size() - shorter.size(), 1)
+                EXPECT_LE(longer.size() - shorter.size(), 2)
                     << w->moves.join(',').toStdString() << " against " << b->moves.join(',').toStdString();
                 EXPECT_EQ(longer.mid(0, shorter.size()), shorter);
             } else {

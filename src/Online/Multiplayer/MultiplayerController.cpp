@@ -744,6 +744,9 @@ void MultiplayerController::DeleteOnlineMatch(const GameMatch& gameMatchOnline)
     QStringList owed = OwedRemovals();
     if (!owed.contains(line))
         SetOwedRemovals(owed << line);
+    // Whatever became of a move in doubt, the match has ended here.
+    ForgetSentMove(gameMatchOnline.matchId);
+    waiting_.erase(gameMatchOnline.matchId);
     RemoveOwed(line);
 }
 
