@@ -343,7 +343,14 @@ private:
         TestDevice& device = mover.player.device;
         mover.link.CutNext(FaultyLink::Cut::AfterAnswer);
         device.Tap("submitButton");
-        device.WaitUntil("the answer cut off", [&] { return !mover.link.IsArmed(); });
+        device.Advance(100ms);
+        device.WaitUntil("the answer cut off",
+                         [&] { return !mover.link.IsArmed() || !device.IsVisible("loadingPanel"); });
+        if (mover.link.IsArmed()) {
+            // Nothing went out, the link being down: the cut waits for a later write, as another fault.
+            DismissAlerts(device);
+            return false;
+        }
         mover.link.Sever();
         device.WaitUntil("the write to end", [&] { return !device.IsVisible("loadingPanel"); });
         DismissAlerts(device);

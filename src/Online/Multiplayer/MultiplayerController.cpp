@@ -566,9 +566,15 @@ MatchDecision MultiplayerController::DecisionOn(const QString& matchId) const
                          : stored->state == GameMatch::State::Finish ? MatchDecision::Standing::Finished
                                                                      : MatchDecision::Standing::InPlay;
     }
-    if (const auto sent = FindSentMove(matchId))
-        state.sent = MatchDecision::Sent{DecidingMove(sent->pack), sent->answered.isEmpty() ? std::nullopt : state.last,
-                                         sent->xmlGame};
+    if (const auto sent = FindSentMove(matchId)) {
+        // The move that it answered was the opponent's.
+        const PlayerColourNames answeredToMove =
+            sent->pack.color == PlayerColourNames::White ? PlayerColourNames::Black : PlayerColourNames::White;
+        const std::optional<MatchDecision::Move> answered =
+            sent->answered.isEmpty() ? std::nullopt
+                                     : std::optional(DecidingMove(sent->answered, answeredToMove, false));
+        state.sent = MatchDecision::Sent{DecidingMove(sent->pack), answered, sent->xmlGame};
+    }
     if (const auto waiting = waiting_.find(matchId); waiting != waiting_.end())
         state.waiting = MatchDecision::Sent{DecidingMove(waiting->second.pack), state.last, waiting->second.xmlGame};
     state.heard = heard_.contains(matchId);
@@ -593,10 +599,14 @@ void MultiplayerController::Keep(const QString& matchId, const MatchDecision& de
 
 bool MultiplayerController::TakeSent(GameMatch& stored, const std::optional<SentMoveNote>& sent)
 {
-    if (!sent || stored.xmlGame == sent->xmlGame || !ApplyMovePack(stored, sent->pack))
+    if (!sent)
         return false;
-    stored.xmlGame = sent->xmlGame;
-    return true;
+    bool changed = ApplyMovePack(stored, sent->pack);
+    if (!sent->xmlGame.empty() && stored.xmlGame != sent->xmlGame) {
+        stored.xmlGame = sent->xmlGame;
+        changed = true;
+    }
+    return changed;
 }
 
 void MultiplayerController::UploadMove(const ::DatabaseReference& matchesListRef, const QString& matchId,
