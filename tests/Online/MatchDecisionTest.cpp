@@ -352,8 +352,7 @@ struct Search {
     {
         if (!counterexample.empty() || static_cast<int>(path.size()) == depth)
             return;
-        for (std::size_t index = 0; index < World::kSteps.size(); ++index) {
-            const World::Step step = World::kSteps[index];
+        for (const World::Step step : World::kSteps) {
             if (!world.Enabled(step))
                 continue;
             World next = world;

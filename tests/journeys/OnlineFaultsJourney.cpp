@@ -354,6 +354,11 @@ private:
         mover.link.Sever();
         device.WaitUntil("the write to end", [&] { return !device.IsVisible("loadingPanel"); });
         DismissAlerts(device);
+        // The panel that offers the move again covers the menu: the player takes the move back first.
+        if (device.CanTap("cancelButton")) {
+            device.Tap("cancelButton");
+            device.WaitUntilBoardAtRest();
+        }
         device.Tap("menuButton");
         device.Advance(300ms);
         const bool resigns = device.CanTap("menu/resignButton");

@@ -1,26 +1,11 @@
 #include "Online/Multiplayer/MatchDecision.h"
 
-namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-
-} // namespace
-
 MatchDecision::Actions MatchDecision::On(const Event& event)
 {
-    return std::visit(
-        Overloaded{
-            [this](const Submitted& e) { return OnSubmitted(e); }, [this](const Answered& e) { return OnAnswered(e); },
-            [this](const Unanswered& e) { return OnUnanswered(e); }, [this](const Heard& e) { return OnHeard(e); },
-            [this](const Read& e) { return OnRead(e); }, [this](const Resigned&) { return OnResigned(); },
-            [this](const Swept& e) { return OnSwept(e); }, [this](const Restarted&) { return OnRestarted(); }},
-        event);
+    return std::visit([this](const auto& each) { return Decide(each); }, event);
 }
 
-MatchDecision::Actions MatchDecision::OnSubmitted(const Submitted& submitted)
+MatchDecision::Actions MatchDecision::Decide(const Submitted& submitted)
 {
     // A match that has ended here sends nothing more.
     if (state_.standing != Standing::InPlay)
@@ -36,7 +21,7 @@ MatchDecision::Actions MatchDecision::OnSubmitted(const Submitted& submitted)
     return {.upload = true};
 }
 
-MatchDecision::Actions MatchDecision::OnAnswered(const Answered& answered)
+MatchDecision::Actions MatchDecision::Decide(const Answered& answered)
 {
     const bool isSent = state_.sent && state_.sent->move == answered.move;
     if (state_.standing != Standing::InPlay) {
@@ -59,7 +44,7 @@ MatchDecision::Actions MatchDecision::OnAnswered(const Answered& answered)
     return actions;
 }
 
-MatchDecision::Actions MatchDecision::OnUnanswered(const Unanswered& unanswered)
+MatchDecision::Actions MatchDecision::Decide(const Unanswered& unanswered)
 {
     if (state_.standing != Standing::InPlay)
         return {};
@@ -103,7 +88,7 @@ MatchDecision::Actions MatchDecision::Take(const std::optional<Move>& current)
     return actions;
 }
 
-MatchDecision::Actions MatchDecision::OnHeard(const Heard& heard)
+MatchDecision::Actions MatchDecision::Decide(const Heard& heard)
 {
     state_.heard = true;
     if (state_.standing != Standing::InPlay) {
@@ -129,7 +114,7 @@ MatchDecision::Actions MatchDecision::End()
     return {.end = true, .tell = true};
 }
 
-MatchDecision::Actions MatchDecision::OnRead(const Read& read)
+MatchDecision::Actions MatchDecision::Decide(const Read& read)
 {
     if (!state_.waiting)
         return {};
@@ -158,7 +143,7 @@ MatchDecision::Actions MatchDecision::OnRead(const Read& read)
     return actions;
 }
 
-MatchDecision::Actions MatchDecision::OnResigned()
+MatchDecision::Actions MatchDecision::Decide(const Resigned& /*resigned*/)
 {
     if (state_.standing != Standing::InPlay)
         return {};
@@ -169,7 +154,7 @@ MatchDecision::Actions MatchDecision::OnResigned()
     return {.remove = true};
 }
 
-MatchDecision::Actions MatchDecision::OnSwept(const Swept& swept)
+MatchDecision::Actions MatchDecision::Decide(const Swept& swept)
 {
     if (state_.standing == Standing::Finished)
         return {};
@@ -198,7 +183,7 @@ MatchDecision::Actions MatchDecision::Judge(bool outOfTime)
     return {.sweep = true, .tell = true};
 }
 
-MatchDecision::Actions MatchDecision::OnRestarted()
+MatchDecision::Actions MatchDecision::Decide(const Restarted& /*restarted*/)
 {
     state_.heard = false;
     state_.sweepWaits = false;

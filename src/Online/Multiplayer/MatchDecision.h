@@ -121,14 +121,14 @@ public:
     const State& Now() const { return state_; }
 
 private:
-    Actions OnSubmitted(const Submitted& submitted);
-    Actions OnAnswered(const Answered& answered);
-    Actions OnUnanswered(const Unanswered& unanswered);
-    Actions OnHeard(const Heard& heard);
-    Actions OnRead(const Read& read);
-    Actions OnResigned();
-    Actions OnSwept(const Swept& swept);
-    Actions OnRestarted();
+    Actions Decide(const Submitted& submitted);
+    Actions Decide(const Answered& answered);
+    Actions Decide(const Unanswered& unanswered);
+    Actions Decide(const Heard& heard);
+    Actions Decide(const Read& read);
+    Actions Decide(const Resigned& resigned);
+    Actions Decide(const Swept& swept);
+    Actions Decide(const Restarted& restarted);
 
     /// What a current move tells of the sent one: whether it landed; none while the record still holds what it
     /// answered.
