@@ -352,7 +352,16 @@ private:
             return false;
         }
         mover.link.Sever();
-        device.WaitUntil("the write to end", [&] { return !device.IsVisible("loadingPanel"); });
+        // Offline, the device cannot tell that the move landed, and the panel offers it again; unless it came back
+        // and heard the move before the link was severed.
+        device.WaitUntil("the write to end", [&] {
+            return device.CanTap("alert/okSingleButton") ||
+                   (!device.IsVisible("loadingPanel") && !device.IsVisible("submitButton"));
+        });
+        if (!device.CanTap("alert/okSingleButton")) {
+            mover.link.Restore();
+            return false;
+        }
         DismissAlerts(device);
         // The panel that offers the move again covers the menu: the player takes the move back first.
         if (device.CanTap("cancelButton")) {

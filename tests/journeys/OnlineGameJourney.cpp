@@ -126,6 +126,27 @@ protected:
         ASSERT_FALSE(opponent.JoinQueued().isEmpty());
     }
 
+    /// The move's write is not answered in time, the server paused, and the player takes the move back.
+    void FailAndTakeBack(const QString& from, const QString& to)
+    {
+        Move(from, to);
+        server.Pause();
+        device.Tap("submitButton");
+        device.WaitFor("alert");
+        device.Tap("alert/okSingleButton");
+        device.Tap("cancelButton");
+        device.WaitUntilBoardAtRest();
+        EXPECT_EQ(PieceAt(to), '.');
+    }
+
+    /// e2 e4 e7 e5, the player to move.
+    void OpenToTheReply()
+    {
+        Open();
+        opponent.Play("e7 e5");
+        WaitForPiece("e5", 'p');
+    }
+
     /// Waits until the board shows a piece on that square, of that FEN letter.
     void WaitForPiece(const QString& square, QChar letter)
     {
@@ -149,6 +170,16 @@ protected:
     }
 
     Dictionary Record() { return opponent.Read(kMatches + '/' + opponent.matchId); }
+
+    /// Runs `check` on the stored match, which must be there, and the profile.
+    void WithStored(const std::function<void(const GameMatch&, PlayerInfoController&)>& check)
+    {
+        device.WithProfile([&](PlayerInfoController& profile) {
+            const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+            ASSERT_TRUE(stored);
+            check(*stored, profile);
+        });
+    }
 
     /// Submits the move on the board to a paused server, which takes it only once the game has been killed.
     void SubmitAndKillBeforeTheAnswer()
@@ -678,19 +709,7 @@ TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHad
     Open();
     opponent.Play("e7 e5");
     WaitForPiece("e5", 'p');
-    // The write is not answered in time, and the player takes the move back.
-    auto failAndTakeBack = [&](const QString& from, const QString& to) {
-        Move(from, to);
-        server.Pause();
-        device.Tap("submitButton");
-        device.WaitFor("alert");
-        device.Tap("alert/okSingleButton");
-        device.Tap("cancelButton");
-        device.WaitUntilBoardAtRest();
-        EXPECT_EQ(PieceAt(to), '.');
-    };
-
-    failAndTakeBack("g1", "f3");
+    FailAndTakeBack("g1", "f3");
     server.Resume();
     WaitForPiece("f3", 'N');
     device.WaitUntilGone("submitButton");
@@ -698,7 +717,7 @@ TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHad
     WaitForPiece("c6", 'n');
 
     // Another move waits to be sent when the first turns out to be on the server: the first stands.
-    failAndTakeBack("f1", "c4");
+    FailAndTakeBack("f1", "c4");
     Move("b1", "c3");
     server.Resume();
     WaitForPiece("c4", 'B');
@@ -713,17 +732,9 @@ TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHad
 
 TEST_F(OnlineGame, AMoveReplacedAfterATimedOutUploadLeavesTheDeviceOnTheMovesThatLanded)
 {
-    Open();
-    opponent.Play("e7 e5");
-    WaitForPiece("e5", 'p');
-    // g1 f3 is not answered in time; the player takes it back and sends b1 c3, which reaches the server after it.
-    Move("g1", "f3");
-    server.Pause();
-    device.Tap("submitButton");
-    device.WaitFor("alert");
-    device.Tap("alert/okSingleButton");
-    device.Tap("cancelButton");
-    device.WaitUntilBoardAtRest();
+    OpenToTheReply();
+    // b1 c3 goes in place of g1 f3, and reaches the server after it.
+    FailAndTakeBack("g1", "f3");
     Move("b1", "c3");
     device.Tap("submitButton");
     device.Advance(300ms);
@@ -749,9 +760,7 @@ TEST_F(OnlineGame, AMoveReplacedAfterATimedOutUploadLeavesTheDeviceOnTheMovesTha
 
 TEST_F(OnlineGame, TheSweepResigningAMatchUnderTheOpenScreenShowsItAtOnceAndSendsNothingMore)
 {
-    Open();
-    opponent.Play("e7 e5");
-    WaitForPiece("e5", 'p');
+    OpenToTheReply();
     // A day later the game starts while the server answers nothing, and the player opens the match and moves.
     device.SetDate(QDateTime::currentDateTimeUtc().addSecs(25 * 3600 + 60));
     server.Pause();
@@ -767,19 +776,15 @@ TEST_F(OnlineGame, TheSweepResigningAMatchUnderTheOpenScreenShowsItAtOnceAndSend
     device.Tap("g1");
     EXPECT_TRUE(device.SelectedTargets().isEmpty()) << "the pieces are locked";
     EXPECT_EQ(Record()["currentMove"]["move"], "e7 e5");
-    device.WithProfile([&](PlayerInfoController& profile) {
-        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
-        ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->state, GameMatch::State::Resign);
-        EXPECT_TRUE(stored->complete);
+    WithStored([](const GameMatch& stored, PlayerInfoController&) {
+        EXPECT_EQ(stored.state, GameMatch::State::Resign);
+        EXPECT_TRUE(stored.complete);
     });
 }
 
 TEST_F(OnlineGame, AMoveRefusedSinceTheOpponentResignedFirstEndsQuietlyOnTheResignedMatch)
 {
-    Open();
-    opponent.Play("e7 e5");
-    WaitForPiece("e5", 'p');
+    OpenToTheReply();
     Move("g1", "f3");
     // The opponent's resignation reaches the server just before the move.
     server.Pause();
@@ -794,11 +799,9 @@ TEST_F(OnlineGame, AMoveRefusedSinceTheOpponentResignedFirstEndsQuietlyOnTheResi
     EXPECT_FALSE(device.IsVisible("alert")) << "no error for a match that has ended";
     EXPECT_FALSE(device.IsVisible("submitButton"));
     EXPECT_TRUE(device.Shows("Resigned"));
-    device.WithProfile([&](PlayerInfoController& profile) {
-        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
-        ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->state, GameMatch::State::Resign);
-        EXPECT_TRUE(stored->complete);
+    WithStored([](const GameMatch& stored, PlayerInfoController& profile) {
+        EXPECT_EQ(stored.state, GameMatch::State::Resign);
+        EXPECT_TRUE(stored.complete);
         EXPECT_EQ(profile.GetNumGames(), 1);
     });
 }
@@ -814,11 +817,9 @@ TEST_F(OnlineGame, AMoveThatArrivesAfterTheMatchEndedHereChangesNothing)
     device.WaitUntil("the late move on the server", [&] { return Record()["currentMove"]["move"] == "a7 a6"; });
     device.Advance(2s);
     EXPECT_EQ(PieceAt("a7"), 'p');
-    device.WithProfile([&](PlayerInfoController& profile) {
-        const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
-        ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->currentMove, "d1 h5");
-        EXPECT_EQ(stored->result, GameMatch::Result::WhiteWin);
+    WithStored([](const GameMatch& stored, PlayerInfoController& profile) {
+        EXPECT_EQ(stored.currentMove, "d1 h5");
+        EXPECT_EQ(stored.result, GameMatch::Result::WhiteWin);
         EXPECT_EQ(profile.GetWins(), 1);
     });
 }
