@@ -139,6 +139,37 @@ protected:
         EXPECT_EQ(PieceAt(to), '.');
     }
 
+    /// The opponent's resignation reaches the server just before the player's move, or acceptance of its draw: the
+    /// refusal that follows ends quietly on the resigned match.
+    void SendAfterTheOpponentResigned(bool offersDraw)
+    {
+        const QString send = offersDraw ? "offerDraw/acceptButton" : "submitButton";
+        Open();
+        opponent.Play("e7 e5", offersDraw);
+        WaitForPiece("e5", 'p');
+        if (offersDraw)
+            device.WaitFor(send);
+        else
+            Move("g1", "f3");
+        server.Pause();
+        opponent.At(kMatches + '/' + opponent.matchId).Remove();
+        Pass(300ms);
+        device.Tap(send);
+        device.Advance(300ms);
+        server.Resume();
+
+        device.WaitUntil("the resignation", [&] { return device.Shows("Resigned"); });
+        device.Advance(2s);
+        EXPECT_FALSE(device.IsVisible("alert")) << "no error for a match that has ended";
+        EXPECT_FALSE(device.IsVisible(send));
+        EXPECT_TRUE(device.Shows("Resigned"));
+        WithStored([](const GameMatch& stored, PlayerInfoController& profile) {
+            EXPECT_EQ(stored.state, GameMatch::State::Resign);
+            EXPECT_TRUE(stored.complete);
+            EXPECT_EQ(profile.GetNumGames(), 1);
+        });
+    }
+
     /// e2 e4 e7 e5, the player to move.
     void OpenToTheReply()
     {
@@ -784,26 +815,12 @@ TEST_F(OnlineGame, TheSweepResigningAMatchUnderTheOpenScreenShowsItAtOnceAndSend
 
 TEST_F(OnlineGame, AMoveRefusedSinceTheOpponentResignedFirstEndsQuietlyOnTheResignedMatch)
 {
-    OpenToTheReply();
-    Move("g1", "f3");
-    // The opponent's resignation reaches the server just before the move.
-    server.Pause();
-    opponent.At(kMatches + '/' + opponent.matchId).Remove();
-    Pass(300ms);
-    device.Tap("submitButton");
-    device.Advance(300ms);
-    server.Resume();
+    SendAfterTheOpponentResigned(false);
+}
 
-    device.WaitUntil("the resignation", [&] { return device.Shows("Resigned"); });
-    device.Advance(2s);
-    EXPECT_FALSE(device.IsVisible("alert")) << "no error for a match that has ended";
-    EXPECT_FALSE(device.IsVisible("submitButton"));
-    EXPECT_TRUE(device.Shows("Resigned"));
-    WithStored([](const GameMatch& stored, PlayerInfoController& profile) {
-        EXPECT_EQ(stored.state, GameMatch::State::Resign);
-        EXPECT_TRUE(stored.complete);
-        EXPECT_EQ(profile.GetNumGames(), 1);
-    });
+TEST_F(OnlineGame, ADrawAcceptanceRefusedSinceTheOpponentResignedFirstEndsQuietlyOnTheResignedMatch)
+{
+    SendAfterTheOpponentResigned(true);
 }
 
 TEST_F(OnlineGame, AMoveThatArrivesAfterTheMatchEndedHereChangesNothing)
