@@ -41,6 +41,7 @@ struct World {
         DeliverRequest,
         LoseRequest,
         Deliver,
+        OldNews,
         LoseAnswer,
         Restart,
         Sweep,
@@ -48,12 +49,12 @@ struct World {
         OpponentMoves,
         OpponentResigns,
     };
-    static constexpr std::array kSteps{Step::SubmitA, Step::SubmitB,       Step::DeliverRequest, Step::LoseRequest,
-                                       Step::Deliver, Step::LoseAnswer,    Step::Restart,        Step::Sweep,
-                                       Step::Resign,  Step::OpponentMoves, Step::OpponentResigns};
-    static constexpr std::array kNames{"submit a",     "submit b",       "request arrives", "request lost",
-                                       "news arrives", "answer lost",    "restart",         "sweep",
-                                       "resign",       "opponent moves", "opponent resigns"};
+    static constexpr std::array kSteps{Step::SubmitA, Step::SubmitB, Step::DeliverRequest, Step::LoseRequest,
+                                       Step::Deliver, Step::OldNews, Step::LoseAnswer,     Step::Restart,
+                                       Step::Sweep,   Step::Resign,  Step::OpponentMoves,  Step::OpponentResigns};
+    static constexpr std::array kNames{"submit a",     "submit b", "request arrives", "request lost",
+                                       "news arrives", "old news", "answer lost",     "restart",
+                                       "sweep",        "resign",   "opponent moves",  "opponent resigns"};
 
     struct Request {
         enum class Kind { Write, Read, Remove } kind = Kind::Write;
@@ -103,6 +104,8 @@ struct World {
             return !toServer.empty();
         case Step::Deliver:
             return !toDevice.empty();
+        case Step::OldNews:
+            return !removed && record.size() >= 3;
         case Step::LoseAnswer:
             return !toDevice.empty() && toDevice.front().isAnswer;
         case Step::Restart:
@@ -144,6 +147,14 @@ struct World {
         case Step::Deliver:
             Receive(Pop(toDevice));
             break;
+        case Step::OldNews: {
+            // A listener attached again may first tell what it had before the news that came meanwhile.
+            News old;
+            old.current = record[record.size() - 2];
+            old.reached = true;
+            Receive(old);
+            break;
+        }
         case Step::LoseAnswer: {
             News lost = Pop(toDevice);
             lost.reached = false;
@@ -368,6 +379,8 @@ struct Search {
                 return;
             }
             Walk(next);
+            if (!counterexample.empty())
+                return;
             path.pop_back();
         }
     }

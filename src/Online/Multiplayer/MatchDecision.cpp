@@ -1,5 +1,7 @@
 #include "Online/Multiplayer/MatchDecision.h"
 
+#include <utility>
+
 MatchDecision::Actions MatchDecision::On(const Event& event)
 {
     return std::visit([this](const auto& each) { return Decide(each); }, event);
@@ -36,6 +38,7 @@ MatchDecision::Actions MatchDecision::Decide(const Answered& answered)
     }
     Actions actions{.commit = true};
     if (isSent) {
+        state_.before = state_.sent->answered;
         state_.last = state_.sent->move;
         state_.game = state_.sent->game;
         state_.sent.reset();
@@ -70,8 +73,11 @@ bool MatchDecision::IsNext(const Move& move) const
 MatchDecision::Actions MatchDecision::Take(const std::optional<Move>& current)
 {
     Actions actions;
+    if (current && current == state_.before)
+        return actions;
     if (const std::optional<bool> landed = Landed(current)) {
         if (*landed) {
+            state_.before = state_.sent->answered;
             state_.last = state_.sent->move;
             state_.game = state_.sent->game;
             actions.takeSent = true;
@@ -82,7 +88,8 @@ MatchDecision::Actions MatchDecision::Take(const std::optional<Move>& current)
     }
     if (current && (*current == state_.last || IsNext(*current))) {
         actions.takeHeard = *current != state_.last || !actions.takeSent;
-        state_.last = *current;
+        if (*current != state_.last)
+            state_.before = std::exchange(state_.last, *current);
     }
     actions.tell = actions.takeSent || actions.takeHeard;
     return actions;

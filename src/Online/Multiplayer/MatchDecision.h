@@ -39,6 +39,8 @@ public:
     struct State {
         /// The record's current move as this device took it; none before the first.
         std::optional<Move> last{};
+        /// The move that `last` answered: news of it again is old news, which a listener may bring after the new.
+        std::optional<Move> before{};
         /// The stored game. It holds `last`, unless that is the opponent's, which the screen plays on it.
         std::string game{};
         Standing standing = Standing::InPlay;

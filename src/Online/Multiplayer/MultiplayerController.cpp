@@ -577,6 +577,8 @@ MatchDecision MultiplayerController::DecisionOn(const QString& matchId) const
     }
     if (const auto waiting = waiting_.find(matchId); waiting != waiting_.end())
         state.waiting = MatchDecision::Sent{DecidingMove(waiting->second.pack), state.last, waiting->second.xmlGame};
+    if (const auto before = superseded_.find(matchId); before != superseded_.end())
+        state.before = before->second;
     state.heard = heard_.contains(matchId);
     state.sweepWaits = awaitingSweep_.contains(matchId);
     return MatchDecision(std::move(state));
@@ -589,6 +591,8 @@ void MultiplayerController::Keep(const QString& matchId, const MatchDecision& de
         ForgetSentMove(matchId);
     if (!now.waiting)
         waiting_.erase(matchId);
+    if (now.before)
+        superseded_[matchId] = *now.before;
     if (now.heard)
         heard_.insert(matchId);
     if (now.sweepWaits)

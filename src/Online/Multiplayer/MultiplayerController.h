@@ -176,4 +176,6 @@ private:
     QSet<QString> awaitingSweep_;
     /// The submissions that wait for the record to tell what became of the move sent before them.
     std::map<QString, SentMoveNote> waiting_;
+    /// The move that each match's last one answered, as this run took them: a listener may bring it again.
+    std::map<QString, MatchDecision::Move> superseded_;
 };
