@@ -273,7 +273,14 @@ private:
         TestDevice& device = side.player.device;
         if (!device.IsRunning() || !device.CanTap("submitButton"))
             return;
-        device.Tap("submitButton");
+        try {
+            device.Tap("submitButton");
+        } catch (const std::exception&) {
+            // The panel leaves by itself when the move that the server holds gives way to the one waiting.
+            if (device.IsVisible("submitButton"))
+                throw;
+            return;
+        }
         device.WaitUntil("the write to end", [&] {
             return device.CanTap("alert/okSingleButton") || device.CanTap("alert/okButton") ||
                    (!device.IsVisible("loadingPanel") && !device.IsVisible("submitButton"));
