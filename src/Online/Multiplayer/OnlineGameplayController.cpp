@@ -146,6 +146,11 @@ void OnlineGameplayController::SelectSubmit()
     const Move* last = gameManager->GetPlayerMove();
     if (!last || last->Piece->Colour() != PlayerColor())
         return;
+    if (IsBehindMatch()) {
+        // The board lacks moves that the match has: the move would answer one that is no longer the last.
+        HideSubmit();
+        return PlayArrivedMove();
+    }
     const Move move = *last;
     submitPanel->PlayHideAnim();
     ShowLoading();
@@ -225,7 +230,7 @@ void OnlineGameplayController::UpdateMatch(const GameMatch& gameMatch, const Mov
                 self->HandleUserSendMove();
             else if (self->Match().IsCompleted())
                 self->EndQuietly();
-            else if (self->Match().currentColor != self->committedToMove_)
+            else if (self->Match().currentColor != self->committedToMove_ || self->IsBehindMatch())
                 self->PlayArrivedMove(); // what the server holds instead is played
             else
                 self->HandleSendFailed();
