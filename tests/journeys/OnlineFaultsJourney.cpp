@@ -17,11 +17,34 @@ int FromEnvironment(const char* name, int fallback)
     return isNumber ? value : fallback;
 }
 
-enum class Fault { KillMover, KillOther, KillServer, CutBeforeRequest, CutAfterAnswer, OtherOffline };
-constexpr std::array kFaults{Fault::KillMover,        Fault::KillOther,      Fault::KillServer,
-                             Fault::CutBeforeRequest, Fault::CutAfterAnswer, Fault::OtherOffline};
-constexpr std::array kFaultNames{"kill the mover", "kill the other", "kill the server",
-                                 "cut before",     "cut after",      "the other offline"};
+/// The faults, and what a player does while one is under way: the last four are both.
+enum class Fault {
+    KillMover,
+    KillOther,
+    KillServer,
+    CutBeforeRequest,
+    CutAfterAnswer,
+    OtherOffline,
+    ReplaceAfterTimeout,
+    SubmitAgainAtOnce,
+    OpenOffline,
+    ResignWhileReplyInFlight,
+};
+constexpr std::array kFaults{Fault::KillMover,           Fault::KillOther,
+                             Fault::KillServer,          Fault::CutBeforeRequest,
+                             Fault::CutAfterAnswer,      Fault::OtherOffline,
+                             Fault::ReplaceAfterTimeout, Fault::SubmitAgainAtOnce,
+                             Fault::OpenOffline,         Fault::ResignWhileReplyInFlight};
+constexpr std::array kFaultNames{"kill the mover",
+                                 "kill the other",
+                                 "kill the server",
+                                 "cut before",
+                                 "cut after",
+                                 "the other offline",
+                                 "replaced after a timeout",
+                                 "submitted again at once",
+                                 "opened offline",
+                                 "resigned while its move and the reply were on their way"};
 
 enum class Ending { Mate, Resign, Draw };
 /// Where a match that no mate has ended is resigned.
@@ -80,6 +103,7 @@ private:
         std::cout << "Match " << id_.toStdString() << std::endl;
         black_.player.StartRandomMatch("classicButton");
         const int length = 4 + Draw(14);
+        bool raced = false;
         const auto ending = static_cast<Ending>(Draw(3));
         for (int ply = 1;; ++ply) {
             Side& mover = AwaitMover();
@@ -98,12 +122,15 @@ private:
                 break;
             }
             const Turn turn = PlayRandomMove(mover, offersDraw);
+            raced = turn == Turn::Resigned;
+            if (raced)
+                break;
             if (turn == Turn::MovedOn)
                 --ply; // a write that a kill had left under way landed meanwhile: the turn is looked for again
             if (turn == Turn::GameOver)
                 break; // the board ended the game as a draw
         }
-        outcomes_.push_back({id_, Settle(white_), Settle(black_)});
+        outcomes_.push_back({id_, Settle(white_), Settle(black_), raced});
     }
 
     void PlayFirstMove()
@@ -209,7 +236,7 @@ private:
             }
     }
 
-    enum class Turn { Played, GameOver, MovedOn };
+    enum class Turn { Played, GameOver, MovedOn, Resigned };
 
     /// GameOver when the pieces are locked; MovedOn when the board is no longer where both sides had settled.
     Turn PlayRandomMove(Side& mover, bool offersDraw)
@@ -236,12 +263,9 @@ private:
         device.WaitFor("submitButton");
         std::cout << "  " << mover.player.name.toStdString() << ' ' << move.join(' ').toStdString()
                   << (offersDraw ? " offering a draw" : "");
-        if (Chance(0.4))
-            Inject(mover);
-        else
-            Submit(mover);
+        const bool resigned = Chance(0.4) ? Inject(mover) : (Submit(mover), false);
         std::cout << std::endl;
-        return Turn::Played;
+        return resigned ? Turn::Resigned : Turn::Played;
     }
 
     static void Submit(Side& side)
@@ -249,7 +273,14 @@ private:
         TestDevice& device = side.player.device;
         if (!device.IsRunning() || !device.CanTap("submitButton"))
             return;
-        device.Tap("submitButton");
+        try {
+            device.Tap("submitButton");
+        } catch (const std::exception&) {
+            // The panel leaves by itself when the move that the server holds gives way to the one waiting.
+            if (device.IsVisible("submitButton"))
+                throw;
+            return;
+        }
         device.WaitUntil("the write to end", [&] {
             return device.CanTap("alert/okSingleButton") || device.CanTap("alert/okButton") ||
                    (!device.IsVisible("loadingPanel") && !device.IsVisible("submitButton"));
@@ -257,7 +288,8 @@ private:
         DismissAlerts(device);
     }
 
-    void Inject(Side& mover)
+    /// Whether the other side resigned meanwhile.
+    bool Inject(Side& mover)
     {
         Side& other = &mover == &white_ ? black_ : white_;
         const auto kind = static_cast<std::size_t>(Draw(static_cast<int>(kFaults.size())));
@@ -293,7 +325,134 @@ private:
             other.player.device.Advance(std::chrono::milliseconds(500 + Draw(2000)));
             other.link.Restore();
             break;
+        case Fault::ReplaceAfterTimeout:
+            ReplaceAfterTimeout(mover);
+            break;
+        case Fault::SubmitAgainAtOnce:
+            // The answer is lost; the player sends the move again as soon as the panel is back.
+            mover.link.CutNext(Chance(0.5) ? FaultyLink::Cut::BeforeRequest : FaultyLink::Cut::AfterAnswer);
+            Submit(mover);
+            Submit(mover);
+            break;
+        case Fault::OpenOffline:
+            OpenOffline(mover);
+            break;
+        case Fault::ResignWhileReplyInFlight:
+            return ResignWhileReplyInFlight(mover, other);
         }
+        return false;
+    }
+
+    /// The move lands with its answer lost and the mover offline, so that its board still shows its turn; it resigns,
+    /// while the other side replies to the move. Whether it resigned.
+    bool ResignWhileReplyInFlight(Side& mover, Side& other)
+    {
+        TestDevice& device = mover.player.device;
+        mover.link.CutNext(FaultyLink::Cut::AfterAnswer);
+        device.Tap("submitButton");
+        device.Advance(100ms);
+        device.WaitUntil("the answer cut off",
+                         [&] { return !mover.link.IsArmed() || !device.IsVisible("loadingPanel"); });
+        if (mover.link.IsArmed()) {
+            // Nothing went out, the link being down: the cut waits for a later write, as another fault.
+            DismissAlerts(device);
+            return false;
+        }
+        mover.link.Sever();
+        // Offline, the device cannot tell that the move landed, and the panel offers it again; unless it came back
+        // and heard the move before the link was severed.
+        device.WaitUntil("the write to end", [&] {
+            return device.CanTap("alert/okSingleButton") ||
+                   (!device.IsVisible("loadingPanel") && !device.IsVisible("submitButton"));
+        });
+        if (!device.CanTap("alert/okSingleButton")) {
+            mover.link.Restore();
+            return false;
+        }
+        DismissAlerts(device);
+        // The panel that offers the move again covers the menu: the player takes the move back first.
+        if (device.CanTap("cancelButton")) {
+            device.Tap("cancelButton");
+            device.WaitUntilBoardAtRest();
+        }
+        device.Tap("menuButton");
+        device.Advance(300ms);
+        const bool resigns = device.CanTap("menu/resignButton");
+        if (resigns) {
+            device.Tap("menu/resignButton");
+            mover.player.Answer("okButton");
+            std::cout << ", " << mover.player.name.toStdString() << " resigns";
+        } else {
+            device.Tap("menu/closeButton");
+        }
+        // The reply, made before the other side hears of the resignation.
+        Reopen(other);
+        TestDevice& replier = other.player.device;
+        replier.WaitUntil("the other's turn", [&] {
+            const TestDevice::BoardState board = replier.Board();
+            return board.isAtRest && board.position.section(' ', 1, 1) == (other.player.isWhite ? "w" : "b");
+        });
+        const QStringList reply = RandomMove(other);
+        if (!reply.isEmpty() && !reply.value(0).isEmpty()) {
+            replier.Tap(reply.value(0));
+            if (!replier.SelectedTargets().isEmpty()) {
+                replier.Tap(reply.value(1));
+                replier.WaitFor("submitButton");
+                Submit(other);
+                std::cout << ", " << other.player.name.toStdString() << " replies " << reply.join(' ').toStdString();
+            }
+        }
+        device.Advance(std::chrono::milliseconds(Draw(1000)));
+        mover.link.Restore();
+        return resigns;
+    }
+
+    /// The write is not answered in time; the player takes the move back and sends another, or the same again, while
+    /// the server still holds the first request.
+    void ReplaceAfterTimeout(Side& mover)
+    {
+        TestDevice& device = mover.player.device;
+        server_.Pause();
+        device.Tap("submitButton");
+        device.WaitUntil("the write to time out", [&] { return device.CanTap("alert/okSingleButton"); });
+        DismissAlerts(device);
+        if (device.CanTap("cancelButton")) {
+            device.Tap("cancelButton");
+            device.WaitUntilBoardAtRest();
+            const QStringList move = RandomMove(mover);
+            device.Tap(move.value(0));
+            if (!device.SelectedTargets().isEmpty()) {
+                device.Tap(move.value(1));
+                device.WaitFor("submitButton");
+                std::cout << ", then " << move.join(' ').toStdString();
+            }
+        }
+        if (device.IsVisible("submitButton"))
+            device.Tap("submitButton");
+        device.Advance(std::chrono::milliseconds(Draw(600)));
+        server_.Resume();
+        device.WaitUntil("the write to end", [&] {
+            return device.CanTap("alert/okSingleButton") || device.CanTap("alert/okButton") ||
+                   !device.IsVisible("loadingPanel");
+        });
+        DismissAlerts(device);
+    }
+
+    /// The game starts with its link down, and the player opens the match and sends the move before it comes up.
+    void OpenOffline(Side& mover)
+    {
+        TestDevice& device = mover.player.device;
+        device.Tap("submitButton");
+        device.Advance(std::chrono::milliseconds(Draw(300)));
+        device.Kill();
+        mover.link.Sever();
+        device.Start();
+        device.WaitFor("MenuScene");
+        mover.player.OpenTab("multiTab");
+        mover.player.OpenMatch(id_);
+        device.WaitUntilBoardAtRest();
+        device.Advance(std::chrono::milliseconds(Draw(1000)));
+        mover.link.Restore();
     }
 
     static void Resign(Side& mover)
@@ -362,7 +521,7 @@ private:
             if (match.state != GameMatch::State::Resign)
                 ++results[match.result];
         };
-        for (const auto& [id, w, b] : outcomes_) {
+        for (const auto& [id, w, b, raced] : outcomes_) {
             SCOPED_TRACE(id.toStdString());
             if (w)
                 count(*w, true, whitePoints, whiteResults);
@@ -370,7 +529,18 @@ private:
                 count(*b, false, blackPoints, blackResults);
             if (!w || !b)
                 continue;
-            EXPECT_EQ(w->moves, b->moves);
+            if (raced) {
+                // The side that resigned takes no move after it: its own move whose answer it lost, and the reply to
+                // it, are on the other side alone.
+                const bool whiteLonger = w->moves.size() > b->moves.size();
+                const QStringList& shorter = whiteLonger ? b->moves : w->moves;
+                const QStringList& longer = whiteLonger ? w->moves : b->moves;
+                EXPECT_LE(longer.size() - shorter.size(), 2)
+                    << w->moves.join(',').toStdString() << " against " << b->moves.join(',').toStdString();
+                EXPECT_EQ(longer.mid(0, shorter.size()), shorter);
+            } else {
+                EXPECT_EQ(w->moves, b->moves);
+            }
             EXPECT_EQ(w->result, b->result);
             EXPECT_EQ(w->state == GameMatch::State::Resign, b->state == GameMatch::State::Resign);
         }
@@ -394,6 +564,8 @@ private:
         QString id;
         std::optional<Standing::Match> white; ///< none when that side never counted it
         std::optional<Standing::Match> black;
+        /// Ended by a resignation that crossed the other side's move.
+        bool raced = false;
     };
 
     int faults_;

@@ -126,6 +126,58 @@ protected:
         ASSERT_FALSE(opponent.JoinQueued().isEmpty());
     }
 
+    /// The move's write is not answered in time, the server paused, and the player takes the move back.
+    void FailAndTakeBack(const QString& from, const QString& to)
+    {
+        Move(from, to);
+        server.Pause();
+        device.Tap("submitButton");
+        device.WaitFor("alert");
+        device.Tap("alert/okSingleButton");
+        device.Tap("cancelButton");
+        device.WaitUntilBoardAtRest();
+        EXPECT_EQ(PieceAt(to), '.');
+    }
+
+    /// The opponent's resignation reaches the server just before the player's move, or acceptance of its draw: the
+    /// refusal that follows ends quietly on the resigned match.
+    void SendAfterTheOpponentResigned(bool offersDraw)
+    {
+        const QString send = offersDraw ? "offerDraw/acceptButton" : "submitButton";
+        Open();
+        opponent.Play("e7 e5", offersDraw);
+        WaitForPiece("e5", 'p');
+        if (offersDraw)
+            device.WaitFor(send);
+        else
+            Move("g1", "f3");
+        server.Pause();
+        opponent.At(kMatches + '/' + opponent.matchId).Remove();
+        Pass(300ms);
+        device.Tap(send);
+        device.Advance(300ms);
+        server.Resume();
+
+        device.WaitUntil("the resignation", [&] { return device.Shows("Resigned"); });
+        device.Advance(2s);
+        EXPECT_FALSE(device.IsVisible("alert")) << "no error for a match that has ended";
+        EXPECT_FALSE(device.IsVisible(send));
+        EXPECT_TRUE(device.Shows("Resigned"));
+        WithStored([](const GameMatch& stored, PlayerInfoController& profile) {
+            EXPECT_EQ(stored.state, GameMatch::State::Resign);
+            EXPECT_TRUE(stored.complete);
+            EXPECT_EQ(profile.GetNumGames(), 1);
+        });
+    }
+
+    /// e2 e4 e7 e5, the player to move.
+    void OpenToTheReply()
+    {
+        Open();
+        opponent.Play("e7 e5");
+        WaitForPiece("e5", 'p');
+    }
+
     /// Waits until the board shows a piece on that square, of that FEN letter.
     void WaitForPiece(const QString& square, QChar letter)
     {
@@ -149,6 +201,16 @@ protected:
     }
 
     Dictionary Record() { return opponent.Read(kMatches + '/' + opponent.matchId); }
+
+    /// Runs `check` on the stored match, which must be there, and the profile.
+    void WithStored(const std::function<void(const GameMatch&, PlayerInfoController&)>& check)
+    {
+        device.WithProfile([&](PlayerInfoController& profile) {
+            const GameMatchPtr stored = profile.GetOnlineMatch(opponent.matchId);
+            ASSERT_TRUE(stored);
+            check(*stored, profile);
+        });
+    }
 
     /// Submits the move on the board to a paused server, which takes it only once the game has been killed.
     void SubmitAndKillBeforeTheAnswer()
@@ -678,19 +740,7 @@ TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHad
     Open();
     opponent.Play("e7 e5");
     WaitForPiece("e5", 'p');
-    // The write is not answered in time, and the player takes the move back.
-    auto failAndTakeBack = [&](const QString& from, const QString& to) {
-        Move(from, to);
-        server.Pause();
-        device.Tap("submitButton");
-        device.WaitFor("alert");
-        device.Tap("alert/okSingleButton");
-        device.Tap("cancelButton");
-        device.WaitUntilBoardAtRest();
-        EXPECT_EQ(PieceAt(to), '.');
-    };
-
-    failAndTakeBack("g1", "f3");
+    FailAndTakeBack("g1", "f3");
     server.Resume();
     WaitForPiece("f3", 'N');
     device.WaitUntilGone("submitButton");
@@ -698,7 +748,7 @@ TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHad
     WaitForPiece("c6", 'n');
 
     // Another move waits to be sent when the first turns out to be on the server: the first stands.
-    failAndTakeBack("f1", "c4");
+    FailAndTakeBack("f1", "c4");
     Move("b1", "c3");
     server.Resume();
     WaitForPiece("c4", 'B');
@@ -709,6 +759,86 @@ TEST_F(OnlineGame, AMoveTakenBackAfterAFailedUploadIsPlayedAgainWhenTheServerHad
     opponent.Play("d7 d6");
     WaitForPiece("d6", 'p');
     EXPECT_EQ(Record()["currentMove"]["move"], "d7 d6");
+}
+
+TEST_F(OnlineGame, AMoveReplacedAfterATimedOutUploadLeavesTheDeviceOnTheMovesThatLanded)
+{
+    OpenToTheReply();
+    // b1 c3 goes in place of g1 f3, and reaches the server after it.
+    FailAndTakeBack("g1", "f3");
+    Move("b1", "c3");
+    device.Tap("submitButton");
+    device.Advance(300ms);
+    server.Resume();
+
+    WaitForPiece("f3", 'N');
+    device.WaitUntilGone("submitButton");
+    EXPECT_EQ(PieceAt("c3"), '.');
+    EXPECT_EQ(Record()["currentMove"]["move"], "g1 f3");
+    opponent.Play("b8 c6");
+    WaitForPiece("c6", 'n');
+    EXPECT_EQ(PieceAt("f3"), 'N');
+    EXPECT_EQ(device.Board().mismatches, QStringList());
+    Move("f1", "c4");
+    Submit();
+    EXPECT_EQ(Record()["currentMove"]["move"], "f1 c4");
+    // The stored game holds every move, as the board set up again from it shows.
+    Reopen();
+    WaitForPiece("c4", 'B');
+    EXPECT_EQ(PieceAt("f3"), 'N');
+    EXPECT_EQ(PieceAt("c6"), 'n');
+}
+
+TEST_F(OnlineGame, TheSweepResigningAMatchUnderTheOpenScreenShowsItAtOnceAndSendsNothingMore)
+{
+    OpenToTheReply();
+    // A day later the game starts while the server answers nothing, and the player opens the match and moves.
+    device.SetDate(QDateTime::currentDateTimeUtc().addSecs(25 * 3600 + 60));
+    server.Pause();
+    Reopen();
+    WaitForPiece("e5", 'p');
+    Move("g1", "f3");
+    server.Resume();
+
+    device.WaitUntil("the sweep's resignation", [&] { return device.Shows("You resigned"); });
+    device.Advance(1s);
+    EXPECT_FALSE(device.IsVisible("submitButton"));
+    EXPECT_EQ(PieceAt("f3"), '.') << "the move that waited is not the match's";
+    device.Tap("g1");
+    EXPECT_TRUE(device.SelectedTargets().isEmpty()) << "the pieces are locked";
+    EXPECT_EQ(Record()["currentMove"]["move"], "e7 e5");
+    WithStored([](const GameMatch& stored, PlayerInfoController&) {
+        EXPECT_EQ(stored.state, GameMatch::State::Resign);
+        EXPECT_TRUE(stored.complete);
+    });
+}
+
+TEST_F(OnlineGame, AMoveRefusedSinceTheOpponentResignedFirstEndsQuietlyOnTheResignedMatch)
+{
+    SendAfterTheOpponentResigned(false);
+}
+
+TEST_F(OnlineGame, ADrawAcceptanceRefusedSinceTheOpponentResignedFirstEndsQuietlyOnTheResignedMatch)
+{
+    SendAfterTheOpponentResigned(true);
+}
+
+TEST_F(OnlineGame, AMoveThatArrivesAfterTheMatchEndedHereChangesNothing)
+{
+    PlayOut({"e2 e4", "d2 d4", "d1 h5"}, {"g7 g5", "f7 f6"});
+    device.WaitFor("xpNotification/xpCard");
+    // A move that the opponent's device had on its way when the mate reached it, which the server lets through.
+    const MovePack late{.move = "a7 a6", .color = PlayerColourNames::White};
+    Opponent::Write(
+        [&](auto done) { opponent.At(opponent.Path("currentMove")).UpdateChildren(late.ToDictionary(), done); });
+    device.WaitUntil("the late move on the server", [&] { return Record()["currentMove"]["move"] == "a7 a6"; });
+    device.Advance(2s);
+    EXPECT_EQ(PieceAt("a7"), 'p');
+    WithStored([](const GameMatch& stored, PlayerInfoController& profile) {
+        EXPECT_EQ(stored.currentMove, "d1 h5");
+        EXPECT_EQ(stored.result, GameMatch::Result::WhiteWin);
+        EXPECT_EQ(profile.GetWins(), 1);
+    });
 }
 
 class OnlineGameLight : public OnlineGame {

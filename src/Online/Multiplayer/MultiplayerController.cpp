@@ -4,6 +4,7 @@
 #include "Foundation/Log.h"
 #include "Online/User/AuthenticationController.h"
 #include "Platform/Cloud/Cloud.h"
+#include "Platform/Cloud/CloudRequest.h"
 #include "Platform/Device/Device.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/Records/RecordError.h"
@@ -112,12 +113,7 @@ void SetOwedRemovals(const QStringList& lines)
     Device::Current().Settings().SetString(MultiplayerController::OwedRemovalsKey, lines.join('\n'));
 }
 
-/// A move sent and not yet answered: its text, the move that it answered, and the mover's game with it.
-struct SentMove {
-    MovePack pack;
-    QString answered;
-    std::string xmlGame;
-};
+using SentMove = MultiplayerController::SentMoveNote;
 
 QString SentMoveKey(const QString& matchId)
 {
@@ -146,6 +142,16 @@ std::optional<SentMove> FindSentMove(const QString& matchId)
     }
 }
 
+std::optional<MovePack> ReadPack(const Dictionary& value)
+{
+    try {
+        return MovePack::FromDictionary(value);
+    } catch (const RecordError& error) {
+        Log::Warning("A move is skipped: " + std::string(error.what()));
+        return std::nullopt;
+    }
+}
+
 void ForgetSentMove(const QString& matchId)
 {
     if (Device::Current().Settings().HasKey(SentMoveKey(matchId)))
@@ -162,6 +168,30 @@ void ForgetRemoval(const QString& line)
 QString RemovalLine(const QString& matchId, const QString& joinerId, bool isPrivate, GameMatch::Type type)
 {
     return QStringList{isPrivate ? "1" : "0", QString::number(static_cast<int>(type)), joinerId, matchId}.join('\t');
+}
+
+MatchDecision::Move DecidingMove(const QString& text, PlayerColourNames toMove, bool ends)
+{
+    return {.text = Key(text),
+            .mover = toMove == PlayerColourNames::White ? MatchDecision::Side::Black : MatchDecision::Side::White,
+            .ends = ends};
+}
+
+MatchDecision::Move DecidingMove(const MovePack& pack)
+{
+    return DecidingMove(pack.move, pack.color, pack.result != GameMatch::Result::None);
+}
+
+/// A write that the server answered and did not take, rather than one whose answer never came.
+bool IsRefusal(const Completion& done)
+{
+    return done.status == Completion::Status::Failed && !done.error.startsWith(Text(Reply::kTimedOut)) &&
+           !done.error.startsWith(Text(Reply::kLinkLost));
+}
+
+int HoursLimit()
+{
+    return GameController::Controller ? GameController::Controller->onlineHoursLimit : 24;
 }
 
 } // namespace
@@ -635,27 +665,153 @@ void MultiplayerController::SaveStored(const GameMatchPtr& stored)
     Profile().SaveOnlineMatch(stored, stored->xmlGame, stored->isPrivate);
 }
 
+MatchDecision MultiplayerController::DecisionOn(const QString& matchId) const
+{
+    MatchDecision::State state;
+    if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId)) {
+        const bool ends = stored->result != GameMatch::Result::None;
+        if (!stored->currentMove.isEmpty() || ends)
+            state.last = DecidingMove(stored->currentMove, stored->currentColor, ends);
+        state.game = stored->xmlGame;
+        state.standing = stored->state == GameMatch::State::Resign   ? MatchDecision::Standing::Resigned
+                         : stored->state == GameMatch::State::Finish ? MatchDecision::Standing::Finished
+                                                                     : MatchDecision::Standing::InPlay;
+    }
+    if (const auto sent = FindSentMove(matchId)) {
+        // The move that it answered was the opponent's.
+        const PlayerColourNames answeredToMove =
+            sent->pack.color == PlayerColourNames::White ? PlayerColourNames::Black : PlayerColourNames::White;
+        const std::optional<MatchDecision::Move> answered =
+            sent->answered.isEmpty() ? std::nullopt
+                                     : std::optional(DecidingMove(sent->answered, answeredToMove, false));
+        state.sent = MatchDecision::Sent{DecidingMove(sent->pack), answered, sent->xmlGame};
+    }
+    if (const auto waiting = waiting_.find(matchId); waiting != waiting_.end())
+        state.waiting = MatchDecision::Sent{DecidingMove(waiting->second.pack), state.last, waiting->second.xmlGame};
+    if (const auto before = superseded_.find(matchId); before != superseded_.end())
+        state.before = before->second;
+    state.heard = heard_.contains(matchId);
+    state.sweepWaits = awaitingSweep_.contains(matchId);
+    return MatchDecision(std::move(state));
+}
+
+void MultiplayerController::Keep(const QString& matchId, const MatchDecision& decision)
+{
+    const MatchDecision::State& now = decision.Now();
+    if (!now.sent)
+        ForgetSentMove(matchId);
+    if (!now.waiting)
+        waiting_.erase(matchId);
+    if (now.before)
+        superseded_[matchId] = *now.before;
+    if (now.heard)
+        heard_.insert(matchId);
+    if (now.sweepWaits)
+        awaitingSweep_.insert(matchId);
+    else
+        awaitingSweep_.remove(matchId);
+}
+
+bool MultiplayerController::TakeSent(GameMatch& stored, const std::optional<SentMoveNote>& sent)
+{
+    if (!sent)
+        return false;
+    bool changed = ApplyMovePack(stored, sent->pack);
+    if (!sent->xmlGame.empty() && stored.xmlGame != sent->xmlGame) {
+        stored.xmlGame = sent->xmlGame;
+        changed = true;
+    }
+    return changed;
+}
+
 void MultiplayerController::UploadMove(const ::DatabaseReference& matchesListRef, const QString& matchId,
                                        const MovePack& movePack, Done callback, bool, const std::string& xmlGame)
 {
     auto answer = Posting(std::move(callback));
     if (!Cloud::IsStarted())
         return answer(false);
-    if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId); stored && !xmlGame.empty()) {
-        // A second move in the place of one whose fate is unknown leaves nothing certain to catch up with.
-        const auto earlier = FindSentMove(matchId);
-        if (earlier && earlier->answered == stored->currentMove && earlier->pack.move != movePack.move)
-            ForgetSentMove(matchId);
-        else
-            NoteSentMove(matchId, {movePack, stored->currentMove, xmlGame});
+    if (!Profile().HasOnlineMatch(matchId))
+        return Write(matchesListRef, matchId, movePack, answer);
+    MatchDecision decision = DecisionOn(matchId);
+    const MatchDecision::Actions actions = decision.On(MatchDecision::Submitted{DecidingMove(movePack), xmlGame});
+    if (actions.read) {
+        waiting_[matchId] = {movePack, {}, xmlGame};
+        Keep(matchId, decision);
+        return ReadBeforeWrite(matchesListRef, matchId, answer);
     }
+    Keep(matchId, decision);
+    if (!actions.upload)
+        return answer(false);
+    if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId); !FindSentMove(matchId))
+        NoteSentMove(matchId, {movePack, stored->currentMove, xmlGame});
+    Write(matchesListRef, matchId, movePack, answer);
+}
+
+void MultiplayerController::ReadBeforeWrite(const ::DatabaseReference& matchesListRef, const QString& matchId,
+                                            const Done& answer)
+{
+    Log::Info("A move whose fate is unknown is asked after before another goes out: " + Key(matchId));
+    try {
+        matchesListRef.Child(Key(matchId))
+            .Child("currentMove")
+            .GetValue(Posting([this, matchesListRef, matchId, answer](const Completion& done, const DataSnapshot& got) {
+                const auto waiting = waiting_.find(matchId);
+                const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+                if (waiting == waiting_.end() || !stored)
+                    return answer(false);
+                const SentMoveNote next = waiting->second;
+                std::optional<MovePack> current;
+                if (done.Succeeded() && got.Exists())
+                    current = ReadPack(got.value);
+                const std::optional<SentMoveNote> sent = FindSentMove(matchId);
+                MatchDecision decision = DecisionOn(matchId);
+                const MatchDecision::Actions actions =
+                    decision.On(MatchDecision::Read{done.Succeeded() && (current || !got.Exists()),
+                                                    current ? std::optional(DecidingMove(*current)) : std::nullopt});
+                Keep(matchId, decision);
+                if (actions.end) {
+                    ManageDeletedMatch(matchId);
+                    return answer(false);
+                }
+                bool changed = actions.takeSent && TakeSent(*stored, sent);
+                if (actions.takeHeard && current)
+                    changed = ApplyMovePack(*stored, *current) || changed;
+                if (changed) {
+                    SaveStored(stored);
+                    DidUpdateGameMatch.Raise(stored);
+                }
+                if (!actions.upload)
+                    return answer(false);
+                NoteSentMove(matchId, {next.pack, stored->currentMove, next.xmlGame});
+                Write(matchesListRef, matchId, next.pack, answer);
+            }));
+    } catch (const PathError& error) {
+        Log::Warning(std::string("No match can be at that id: ") + error.what());
+        waiting_.erase(matchId);
+        answer(false);
+    }
+}
+
+void MultiplayerController::Write(const ::DatabaseReference& matchesListRef, const QString& matchId,
+                                  const MovePack& movePack, const Done& answer)
+{
     try {
         matchesListRef.Child(Key(matchId))
             .Child("currentMove")
             .UpdateChildren(movePack.ToDictionary(), Posting([this, answer, matchId, movePack](const Completion& done) {
-                                if (!done.Succeeded())
+                                if (Profile().HasOnlineMatch(matchId)) {
+                                    MatchDecision decision = DecisionOn(matchId);
+                                    const MatchDecision::Move move = DecidingMove(movePack);
+                                    const MatchDecision::Actions actions =
+                                        done.Succeeded()  ? decision.On(MatchDecision::Answered{move, true})
+                                        : IsRefusal(done) ? decision.On(MatchDecision::Answered{move, false})
+                                                          : decision.On(MatchDecision::Unanswered{move});
+                                    Keep(matchId, decision);
+                                    if (!actions.commit)
+                                        return answer(false);
+                                } else if (!done.Succeeded()) {
                                     return answer(false);
-                                ForgetSentMove(matchId);
+                                }
                                 if (const GameMatchPtr stored = Profile().GetOnlineMatch(matchId)) {
                                     // A move that ends the game tells the opponent so.
                                     GameMatch told = *stored;
@@ -713,6 +869,9 @@ void MultiplayerController::DeleteOnlineMatch(const GameMatch& gameMatchOnline)
     QStringList owed = OwedRemovals();
     if (!owed.contains(line))
         SetOwedRemovals(owed << line);
+    // Whatever became of a move in doubt, the match has ended here.
+    ForgetSentMove(gameMatchOnline.matchId);
+    waiting_.erase(gameMatchOnline.matchId);
     RemoveOwed(line);
 }
 
@@ -911,11 +1070,8 @@ void MultiplayerController::UpdateCurrentMove(const DatabaseEvent& event, const 
     if (event.error || !event.snapshot)
         return;
     heard_.insert(matchId);
-    if (!event.snapshot->Exists()) {
-        ManageDeletedMatch(matchId);
-        JudgeOutOfTime(matchId);
-        return;
-    }
+    if (!event.snapshot->Exists())
+        return ManageDeletedMatch(matchId);
     const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
     if (!stored) {
         if (!isPrivate) {
@@ -926,37 +1082,36 @@ void MultiplayerController::UpdateCurrentMove(const DatabaseEvent& event, const 
     }
     // The record is there, so a creation whose answer was lost has landed.
     Confirm(matchId);
-    std::optional<MovePack> pack;
-    try {
-        pack = MovePack::FromDictionary(event.snapshot->value);
-    } catch (const RecordError& error) {
-        Log::Warning("A move is skipped: " + std::string(error.what()));
+    const std::optional<MovePack> pack = ReadPack(event.snapshot->value);
+    if (!pack)
+        return;
+    GameMatch atHeardTime = *stored;
+    atHeardTime.timestamp = pack->timestamp;
+    const std::optional<SentMove> sent = FindSentMove(matchId);
+    MatchDecision decision = DecisionOn(matchId);
+    const MatchDecision::Actions actions =
+        decision.On(MatchDecision::Heard{DecidingMove(*pack), atHeardTime.IsOutOfTime(HoursLimit())});
+    Keep(matchId, decision);
+    if (actions.tidy) {
+        // The game ended here: the record goes once both sides have had the last move.
+        auto node = MatchNode(matchId, stored->blackInfo ? stored->blackInfo->userAuthId : QString(), stored->isPrivate,
+                              stored->type);
+        if (node && stored->IsPlayerTurn(OwnId()))
+            node->Remove();
+        else if (node)
+            FinishMatch(node->Parent(), matchId);
     }
-    bool caughtUp = false;
-    if (const auto sent = pack ? FindSentMove(matchId) : std::nullopt; sent && pack->move != sent->answered) {
-        // Only the side to move may write, so the server holds the sent move once it, or a reply other than the move
-        // it answered, is heard: the match takes it, with the game that has it, whatever became of the answer.
-        ForgetSentMove(matchId);
-        const bool isSent = pack->move == sent->pack.move && pack->color == sent->pack.color;
-        const bool isReply = pack->color != sent->pack.color;
-        if ((isSent || isReply) && stored->xmlGame != sent->xmlGame && ApplyMovePack(*stored, sent->pack)) {
-            stored->xmlGame = sent->xmlGame;
-            caughtUp = true;
-        }
-    }
-    if (pack && (ApplyMovePack(*stored, *pack) || caughtUp)) {
+    // Only the side to move may write, so the server holds the sent move once it, or a reply other than the move it
+    // answered, is heard: the match takes it, with the game that has it, whatever became of the answer.
+    bool changed = actions.takeSent && TakeSent(*stored, sent);
+    if (actions.takeHeard)
+        changed = ApplyMovePack(*stored, *pack) || changed;
+    if (changed)
         SaveStored(stored);
-        if (stored->IsFinished()) {
-            auto node = MatchNode(matchId, stored->blackInfo ? stored->blackInfo->userAuthId : QString(),
-                                  stored->isPrivate, stored->type);
-            if (node && stored->IsPlayerTurn(OwnId()))
-                node->Remove();
-            else if (node)
-                FinishMatch(node->Parent(), matchId);
-        }
+    if (actions.sweep)
+        Sweep(stored);
+    else if (changed)
         DidUpdateGameMatch.Raise(stored);
-    }
-    JudgeOutOfTime(matchId);
 }
 
 void MultiplayerController::UpdateState(const DatabaseEvent& event, const QString& matchId)
@@ -997,7 +1152,12 @@ void MultiplayerController::ManageDeletedMatch(const QString& matchId)
         Profile().RemoveOnlineMatch(matchId);
         return;
     }
-    if (stored->result != GameMatch::Result::None) {
+    MatchDecision decision = DecisionOn(matchId);
+    const MatchDecision::Actions actions = decision.On(MatchDecision::Heard{std::nullopt});
+    Keep(matchId, decision);
+    if (!actions.end)
+        return;
+    if (decision.Now().standing == MatchDecision::Standing::Finished) {
         // The last move ended the game; the removal only tidies up after it.
         stored->state = GameMatch::State::Finish;
     } else {
@@ -1045,27 +1205,23 @@ void MultiplayerController::ManageOutOfTimeMatches()
     for (const auto& [matchId, match] : Profile().GetOnlineMatches())
         ids.push_back(matchId);
     for (const QString& matchId : ids) {
-        awaitingSweep_.insert(matchId);
-        JudgeOutOfTime(matchId);
+        const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
+        if (!stored || stored->complete)
+            continue;
+        MatchDecision decision = DecisionOn(matchId);
+        const MatchDecision::Actions actions = decision.On(MatchDecision::Swept{stored->IsOutOfTime(HoursLimit())});
+        Keep(matchId, decision);
+        if (actions.sweep)
+            Sweep(stored);
     }
 }
 
-void MultiplayerController::JudgeOutOfTime(const QString& matchId)
+void MultiplayerController::Sweep(const GameMatchPtr& stored)
 {
-    if (!awaitingSweep_.contains(matchId))
-        return;
-    const GameMatchPtr stored = Profile().GetOnlineMatch(matchId);
-    // A match in play is judged by its time as its listener last told it, never by an older one.
-    if (stored && !stored->IsCompleted() && !heard_.contains(matchId))
-        return;
-    awaitingSweep_.remove(matchId);
-    // A game that its last move ended is counted by its screen, not resigned.
-    if (!stored || stored->IsFinished() || stored->result != GameMatch::Result::None)
-        return;
-    if (!stored->IsOutOfTime(GameController::Controller ? GameController::Controller->onlineHoursLimit : 24))
-        return;
     Profile().ResignAndCompleteOnlineMatch(*stored);
     DeleteGameMatch(*stored);
+    // A screen open on it shows the end at once, and sends nothing more for it.
+    DidUpdateGameMatch.Raise(stored);
 }
 
 void MultiplayerController::SendNotification(const GameMatch& gameMatch)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/Event.h"
+#include "Online/Multiplayer/MatchDecision.h"
 #include "Platform/Cloud/CloudDatabase.h"
 #include "Platform/Scene/Component.h"
 #include "PlayerInfo/Gameplay/GameMatch.h"
@@ -91,6 +92,12 @@ public:
     void UploadMove(const ::DatabaseReference& matchesListRef, const QString& matchId, const MovePack& movePack,
                     Done callback, bool isPrivate = false, const std::string& xmlGame = {});
     static constexpr const char* SentMoveKeyPrefix = "multiplayer.sentMove.";
+    /// A move sent whose fate is unknown: its pack, the move that it answered, and the mover's game with it.
+    struct SentMoveNote {
+        MovePack pack;
+        QString answered;
+        std::string xmlGame;
+    };
     void FinishMatch(const ::DatabaseReference& matchesListRef, const QString& matchId, Done callback = {});
     void DeleteMatch(const ::DatabaseReference& matchesListRef, const QString& matchId);
     /// Removes the match's record; a removal that the server has not taken is sent again at the next start.
@@ -145,7 +152,17 @@ private:
                                                         GameMatch::Type matchType);
     void Attach(::DatabaseReference node, ::DatabaseReference::Listener handler);
     void WithdrawMatch(const QString& matchId, const QString& joinerId, bool isPrivate, GameMatch::Type matchType);
-    void JudgeOutOfTime(const QString& matchId);
+    /// The decisions about the match, as the device holds it now.
+    MatchDecision DecisionOn(const QString& matchId) const;
+    /// Keeps what the decisions hold beyond the stored match.
+    void Keep(const QString& matchId, const MatchDecision& decision);
+    /// The sent move taken into the stored match, with its game; false when that changes nothing.
+    static bool TakeSent(GameMatch& stored, const std::optional<SentMoveNote>& sent);
+    void ReadBeforeWrite(const ::DatabaseReference& matchesListRef, const QString& matchId, const Done& answer);
+    void Write(const ::DatabaseReference& matchesListRef, const QString& matchId, const MovePack& movePack,
+               const Done& answer);
+    /// Resigns the match as out of time, counting nothing.
+    void Sweep(const GameMatchPtr& stored);
     /// The match, and whether the join failed otherwise than by the match being taken or gone.
     using JoinReport = std::function<void(GameMatchPtr match, bool failed)>;
     void JoinQueueMatchReporting(const QString& matchId, GameMatch::Type type, JoinReport report);
@@ -174,4 +191,8 @@ private:
     QSet<QString> givingUp_;
     /// Queued matches that a pairing could not join in this run.
     QSet<QString> notJoinable_;
+    /// The submissions that wait for the record to tell what became of the move sent before them.
+    std::map<QString, SentMoveNote> waiting_;
+    /// The move that each match's last one answered, as this run took them: a listener may bring it again.
+    std::map<QString, MatchDecision::Move> superseded_;
 };

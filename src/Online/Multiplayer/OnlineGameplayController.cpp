@@ -144,7 +144,8 @@ void OnlineGameplayController::OnLastMoveReplayed()
 void OnlineGameplayController::SelectSubmit()
 {
     messageSelectionPanel->Hide();
-    if (isSending_ || !submitPanel->IsShown() || !GameManager::IsGameFree())
+    // A match that ended under the open screen sends nothing more.
+    if (isSending_ || !submitPanel->IsShown() || !GameManager::IsGameFree() || Match().IsCompleted())
         return;
     if (!GameController::IsConnected()) {
         GameController::Controller->ShowNoInternetAlert();
@@ -153,6 +154,11 @@ void OnlineGameplayController::SelectSubmit()
     const Move* last = gameManager->GetPlayerMove();
     if (!last || last->Piece->Colour() != PlayerColor())
         return;
+    if (IsBehindMatch()) {
+        // The board lacks moves that the match has: the move would answer one that is no longer the last.
+        HideSubmit();
+        return PlayArrivedMove();
+    }
     const Move move = *last;
     submitPanel->PlayHideAnim();
     ShowLoading();
@@ -230,7 +236,11 @@ void OnlineGameplayController::UpdateMatch(const GameMatch& gameMatch, const Mov
             self->HideLoading();
             if (written)
                 self->HandleUserSendMove();
-            else if (!self->CommitsWaitingMove())
+            else if (self->Match().IsCompleted())
+                self->EndQuietly();
+            else if (self->Match().currentColor != self->committedToMove_ || self->IsBehindMatch())
+                self->PlayArrivedMove(); // what the server holds instead is played
+            else
                 self->HandleSendFailed();
         },
         gameMatch.isPrivate, Game::GameBackup());
@@ -247,6 +257,20 @@ void OnlineGameplayController::HandleUserSendMove()
     gameManager->ChangeTurn();
     sentOfferDraw_ = false;
     gameManager->ManageCheckForFinish();
+}
+
+void OnlineGameplayController::EndQuietly()
+{
+    // The move that waited is not the match's: the board shows the match as it ended.
+    const bool waits = submitPanel->IsShown();
+    HideSubmit();
+    offerDrawPanel->PlayHideAnim();
+    if (waits && Game::MoveHistory.Count() == committedMoves_ + 1 && GameManager::IsGameFree()) {
+        gameManager->UndoMove();
+        gameManager->ClearAllRedos();
+    }
+    ManageFinishedGame();
+    ManageLock();
 }
 
 void OnlineGameplayController::HandleSendFailed()
@@ -340,12 +364,9 @@ void OnlineGameplayController::Handle_DidUpdateGameMatch(const GameMatchPtr& gam
         ManageInfo(gameMatch->currentColor == PlayerColor());
         HideLoading();
     }
-    // An end that the other device decided, such as an accepted draw, is counted here once.
-    if (isOwn && Match().IsCompleted() && !Match().complete) {
-        submitPanel->PlayHideAnim();
-        offerDrawPanel->PlayHideAnim();
-        ManageFinishedGame();
-    }
+    // An end that the other device or the sweep decided shows at once, and is counted here once.
+    if (isOwn && Match().IsCompleted() && !isSending_)
+        EndQuietly();
 }
 
 bool OnlineGameplayController::IsSettled() const
@@ -357,6 +378,9 @@ bool OnlineGameplayController::IsSettled() const
 void OnlineGameplayController::PlayArrivedMove()
 {
     const GameMatch& match = Match();
+    // A match resigned here takes no move; one finished still shows the move that ended it.
+    if (match.state == GameMatch::State::Resign)
+        return;
     // Only a move that the committed board lacks: the match says its side moved, which is to move there. Mostly the
     // opponent's; the player's own when its write landed and its answer was lost.
     // Until the board has shown its start, a move played now would be taken for the last move, to take back and
@@ -550,6 +574,8 @@ void OnlineGameplayController::HandleUserDidAnswerOfferDraw(bool acceptDraw)
         self->isSending_ = false;
         self->HideLoading();
         GameMatch& answered = self->Match();
+        if (!written && answered.IsCompleted())
+            return self->EndQuietly();
         if (!written) {
             answered.offerDraw = true;
             self->gameManager->canMovePieces = true;

@@ -47,6 +47,8 @@ private:
     void UpdateMatch(const GameMatch& gameMatch, const Move& move, bool offerDraw, int message,
                      GameMatch::Result result);
     void HandleUserSendMove();
+    /// The match ended under the screen, while a move or an answer was on its way: nothing is offered again.
+    void EndQuietly();
     /// The write has failed: the move is still on the board, to be sent again or taken back.
     void HandleSendFailed();
     ::DatabaseReference MatchNode() const;
