@@ -249,8 +249,9 @@ TEST_F(Multiplayer, AMatchWhoseCreationWasCutOffIsSettledByItsRecordAtStart)
 TEST_F(Multiplayer, TheOldestEntryOfAnotherPlayerIsJoinedAndItsEntryRemoved)
 {
     OtherPlayer& olga = Other("Olga");
-    const QString newer = olga.CreatePublic(MatchType::Classic, 2000);
-    const QString older = olga.CreatePublic(MatchType::Classic, 1000);
+    // The server's clock orders the queue, so the first written is the older.
+    const QString older = olga.CreatePublic(MatchType::Classic, 2000);
+    const QString newer = olga.CreatePublic(MatchType::Classic, 1000);
 
     const Found found = Find();
     ASSERT_TRUE(found.match);
@@ -320,16 +321,10 @@ TEST_F(Multiplayer, OfTwoJoinersRacingForOneMatchOneWinsAndTheOtherHearsNone)
 
 TEST_F(Multiplayer, AJoinThatFailsOtherwiseReportsThatTheQueueCouldNotBeRead)
 {
-    // The server refuses a join of one's own match, whoever queued it.
+    // The server refuses a join whose record it can't take: here a name longer than any it keeps.
     OtherPlayer& olga = Other("Olga");
-    const QString id = Service().GetMatchKey(MatchType::Classic);
-    GameMatchData own{.orgFEN = GameMatchData::BasicBoardFEN, .whiteInfo = Profile().GetPlayerInfo()};
-    ASSERT_TRUE(Succeeded([&](auto done) { MatchNode(id).SetValue(own.ToDictionary(), done); }));
-    ASSERT_TRUE(Succeeded([&](auto done) {
-        olga.At(MultiplayerController::QueuesLocation(MatchType::Classic) + '/' + id)
-            .SetValue(MultiplayerController::QueueMatch{id, olga.info.userAuthId, MatchType::Classic, 1}.ToDictionary(),
-                      done);
-    }));
+    olga.CreatePublic(MatchType::Classic);
+    Profile().SetUsername(QString(80, 'W'));
 
     const Found found = Find();
     EXPECT_FALSE(found.match);

@@ -49,6 +49,23 @@ public:
         device = Clients().Push().Current().device;
     }
 
+    /// A friend request to `receiver`, under the name of a directory record that names this phone: the server passes
+    /// notifications on only between players who have to do with each other.
+    void AskToBeFriends(const QString& receiver)
+    {
+        const PlayerInfo record{.userAuthId = uid, .userToken = device, .name = "Bea"};
+        Dictionary player = record.ToDictionary();
+        player["name_lower"] = "bea";
+        const FriendRequest request{.receiverId = receiver, .username = "Bea", .senderId = uid};
+        std::optional<Completion> done;
+        Clients().Root().UpdateChildren(
+            {{"players/" + uid.toStdString(), player},
+             {"friendsRequest/" + receiver.toStdString() + '/' + uid.toStdString(), request.ToDictionary()}},
+            [&](const Completion& c) { done = c; });
+        EXPECT_TRUE(WaitUntil([&] { return done.has_value(); }));
+        EXPECT_TRUE(done && done->Succeeded()) << (done ? done->error.toStdString() : std::string());
+    }
+
     QString uid;
     QString device;
 };
@@ -149,6 +166,7 @@ TEST_F(Push, EachNotificationFromThisDeviceReachesTheOpponentsPhoneInItsLanguage
 {
     OtherPhone other(server_.Url());
     SignIn();
+    other.AskToBeFriends(Profile().GetUserAuthId());
     PushSender sender;
     using Kind = MatchPushes::Kind;
     for (const Kind kind : {Kind::YourTurn, Kind::MatchFinished, Kind::Rematch, Kind::Friend})
