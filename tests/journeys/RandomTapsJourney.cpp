@@ -25,6 +25,10 @@ ProfileAction NearTheEnd()
 /// game has kept its moves, and a game that has ended there has been ended on the screen.
 class RandomTaps : public testing::TestWithParam<unsigned> {
 protected:
+    static constexpr std::chrono::milliseconds kFrame{16};
+    /// Far more than the result's fade-in takes to show.
+    static constexpr std::chrono::milliseconds kResultFadeIn{250};
+
     void Open()
     {
         device.LoadScene(scene);
@@ -96,13 +100,31 @@ protected:
         device.Advance(std::chrono::milliseconds(milliseconds));
     }
 
+    /// Until the board is at rest on a screen that plays, with a reopened game's last move played again: a screen
+    /// being replaced by a new game still shows the old one, and a reopened one rightly shows the position a move
+    /// back until then. Returns the engine's position.
+    QString AwaitRest()
+    {
+        device.WaitUntil("a screen in play with its last move shown", [&] {
+            const TestDevice::BoardState board = device.Board();
+            return board.isAtRest && !board.hasStopped && !board.awaitsLastMove;
+        });
+        return device.WaitUntilBoardAtRest();
+    }
+
     /// At rest, out of the history and the analysis, with the last move committed: a position without a move has
-    /// ended the game, and its result has shown since the screen opened.
+    /// ended the game, and its result has shown since the screen opened. The end is judged as the last move arrives,
+    /// and its result fades in from there.
     void ExpectNoLostEnd()
     {
         if (!moves.isEmpty() || device.IsVisible("submitButton") || device.IsVisible("history/stopButton") ||
             device.IsVisible("analyze/stopButton"))
             return;
+        for (int frame = 0; frame < FramesIn(kResultFadeIn) && !resultShown; ++frame) {
+            resultShown = device.IsVisible("resultButton");
+            if (!resultShown)
+                device.Advance(kFrame);
+        }
         EXPECT_TRUE(resultShown || device.IsVisible("resultButton"))
             << "the game's end was lost at " << device.Board().position.toStdString();
     }
@@ -142,7 +164,7 @@ TEST_P(RandomTaps, TheBoardAtRestAlwaysShowsTheEnginesPosition)
     for (int action = 0; action < 300; ++action) {
         Act(random);
         if (action % 5 == 4) {
-            ExpectNoLostMoves(device.WaitUntilBoardAtRest());
+            ExpectNoLostMoves(AwaitRest());
             moves = device.Board().moves;
             ExpectNoLostEnd();
             ASSERT_FALSE(testing::Test::HasFailure())

@@ -205,6 +205,8 @@ TestDevice::BoardState TestDevice::Board()
             .screens = state["screens"].toInt(),
             .isThinking = state["thinking"].toBool(),
             .isAtRest = state["atRest"].toBool(),
+            .awaitsLastMove = state["awaitsLastMove"].toBool(),
+            .hasStopped = state["stopped"].toBool(),
             .mismatches = Strings(state["mismatches"]),
             .facing = state["facing"].toString(),
             .position = state["position"].toString(),

@@ -98,6 +98,10 @@ public:
         int screens = 0;
         bool isThinking = false;
         bool isAtRest = false;
+        /// A reopened game's last move is taken back, still to be played again.
+        bool awaitsLastMove = false;
+        /// The screen plays no more: it is being left, or replaced by a new game.
+        bool hasStopped = false;
         /// Where the board at rest shows other than the engine's pieces.
         QStringList mismatches;
         /// "White" when every piece stands upright, "Black" when every one is upside down, else "both".

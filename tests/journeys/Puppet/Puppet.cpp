@@ -154,6 +154,8 @@ QJsonValue Puppet::Board()
     QJsonObject answer{{"screens", managers.size()},
                        {"thinking", isThinking},
                        {"atRest", isAtRest},
+                       {"awaitsLastMove", manager.AwaitsLastMove()},
+                       {"stopped", manager.HasStopped()},
                        {"mismatches", QJsonArray::fromStringList(isAtRest ? manager.BoardMismatches() : QStringList())},
                        {"facing", Facing(manager)}};
     if (isThinking)
