@@ -153,7 +153,8 @@ protected:
             Move("g1", "f3");
         server.Pause();
         opponent.At(kMatches + '/' + opponent.matchId).Remove();
-        Pass(300ms);
+        // Long enough for the removal to be on its way before the device sends, on a loaded machine too.
+        Pass(1s);
         device.Tap(send);
         device.Advance(300ms);
         server.Resume();
