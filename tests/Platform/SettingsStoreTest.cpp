@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -86,53 +85,6 @@ TEST_F(Settings, AKillInMidWriteLosesNothingThatReturnedAndSplitsNoGroup)
         const SettingsStore store(path);
         ASSERT_GE(store.GetInt("move"), returned);
         ASSERT_TRUE(store.GetString("game") == GameText(store.GetInt("move")));
-    }
-    EXPECT_EQ(log, "");
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-TEST_F(Settings, TheLogIsFoldedIntoTheFileOnlyOnceWritesPause)
-{
-    SettingsStore store(path);
-    const QByteArray before = Contents(path);
-    // Some 10 MB, more than the log holds before it is folded in.
-    for (int move = 1; move <= 600; ++move)
-        store.SetString("game", GameText(move));
-    EXPECT_TRUE(Contents(path) == before);
-
-    for (const QDeadlineTimer deadline(10'000); Contents(path) == before && !deadline.hasExpired();)
-        QThread::msleep(20);
-    // The file alone, without its log, holds the latest.
-    QFile::copy(path, folder.filePath("copy"));
-    EXPECT_TRUE(SettingsStore(folder.filePath("copy")).GetString("game") == GameText(600));
-}
-
-TEST_F(Settings, AKillWhileTheLogIsFoldedInLosesNothingThatReturned)
-{
-    const auto bigGame = [](int move) { return QString::number(move).repeated(200'000 / 4); };
-    for (int round = 0; round < 24; ++round) {
-        const int returned = KillMidway(std::chrono::milliseconds(round * 27), [&](const ReportStep& report) {
-            SettingsStore store(path);
-            for (int move = store.GetInt("move") + 1;; ++move) {
-                store.AllOrNothing([&] {
-                    store.SetInt("move", move);
-                    store.SetString("game", bigGame(move));
-                });
-                report(move);
-                // Each pause, after some 5 MB, lets the log be folded in.
-                if (move % 25 == 0)
-                    QThread::msleep(300);
-            }
-        });
-
-        const SettingsStore store(path);
-        ASSERT_GE(store.GetInt("move"), returned);
-        ASSERT_TRUE(store.GetString("game") == bigGame(store.GetInt("move")));
     }
     EXPECT_EQ(log, "");
 }

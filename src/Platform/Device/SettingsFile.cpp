@@ -5,22 +5,12 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Folding in the log costs two syncs of the disk, so it waits for a pause in the writes, or for this much of them.
-constexpr qsizetype kFoldAfter = 4 << 20;
-constexpr qsizetype kFoldAnyway = 64 << 20;
-constexpr auto kPause = 200ms;
-
 // A commit to the write-ahead log outlives the process without waiting for the disk. A power cut may take the last
 // moments back, but leaves the file whole. Exclusive locking needs no index file, so a full disk can still be read.
-// The log is folded in by the file's thread alone, and shrinks back after a long run of writes.
 constexpr const char* kOpening[] = {
     "PRAGMA locking_mode = EXCLUSIVE",
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
-    "PRAGMA wal_autocheckpoint = 0",
-    "PRAGMA journal_size_limit = 4194304",
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)",
     "SELECT key, kind, value FROM settings",
 };
@@ -64,116 +54,43 @@ QSqlError Insert(QSqlQuery& query, const QVariantHash& values)
 
 } // namespace
 
-SettingsFile::SettingsFile(const QString& path) : thread_([this] { Loop(); })
+SettingsFile::SettingsFile(const QString& path)
+    : database_(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString()))
 {
-    RunThere([&] {
-        database_ = QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString());
-        database_.setDatabaseName(path);
-        database_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");
-    });
+    database_.setDatabaseName(path);
+    database_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");
 }
 
 SettingsFile::~SettingsFile()
 {
-    RunThere([this] {
-        const QString connection = std::exchange(database_, {}).connectionName();
-        QSqlDatabase::removeDatabase(connection);
-    });
-    {
-        const std::lock_guard lock(mutex_);
-        isStopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
+    const QString connection = std::exchange(database_, {}).connectionName();
+    QSqlDatabase::removeDatabase(connection);
 }
 
 QSqlError SettingsFile::Open(QVariantHash& values)
 {
-    QSqlError error;
-    RunThere([&] {
-        values.clear();
-        unfolded_ = 0;
-        if (!database_.open()) {
-            error = database_.lastError();
-            return;
-        }
-        QSqlQuery query(database_);
-        query.setForwardOnly(true);
-        for (const char* statement : kOpening) {
-            if (!query.exec(statement)) {
-                error = query.lastError();
-                return;
-            }
-        }
-        while (query.next())
-            values.insert(query.value(0).toString(), Decode(query.value(1).toString(), query.value(2)));
-        error = query.lastError();
-    });
-    return error;
-}
-
-void SettingsFile::Close()
-{
-    RunThere([this] { database_.close(); });
+    values.clear();
+    if (!database_.open())
+        return database_.lastError();
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    for (const char* statement : kOpening)
+        if (!query.exec(statement))
+            return query.lastError();
+    while (query.next())
+        values.insert(query.value(0).toString(), Decode(query.value(1).toString(), query.value(2)));
+    return query.lastError();
 }
 
 QSqlError SettingsFile::Write(const QVariantHash& values)
 {
-    QSqlError error;
-    RunThere([&] {
-        QSqlQuery query(database_);
-        error = query.exec("BEGIN") ? Insert(query, values) : query.lastError();
-        if (!error.isValid() && !query.exec("COMMIT"))
-            error = query.lastError();
-        if (error.isValid())
-            query.exec("ROLLBACK");
-        for (const auto& [key, value] : values.asKeyValueRange())
-            unfolded_ += key.size() + (value.typeId() == QMetaType::QString ? value.toString().size() : 8);
-    });
+    QSqlQuery query(database_);
+    QSqlError error = query.exec("BEGIN") ? Insert(query, values) : query.lastError();
+    if (!error.isValid() && !query.exec("COMMIT"))
+        error = query.lastError();
+    if (error.isValid())
+        query.exec("ROLLBACK");
     return error;
-}
-
-void SettingsFile::RunThere(const std::function<void()>& work)
-{
-    std::unique_lock lock(mutex_);
-    job_ = work;
-    isDone_ = false;
-    wake_.notify_all();
-    wake_.wait(lock, [this] { return isDone_; });
-}
-
-void SettingsFile::Loop()
-{
-    std::unique_lock lock(mutex_);
-    const auto hasWork = [this] { return job_ || isStopping_; };
-    for (;;) {
-        if (unfolded_ < kFoldAfter) {
-            wake_.wait(lock, hasWork);
-        } else if (unfolded_ >= kFoldAnyway || !wake_.wait_for(lock, kPause, hasWork)) {
-            lock.unlock();
-            Fold();
-            lock.lock();
-            continue;
-        }
-        if (job_) {
-            const std::function<void()> job = std::exchange(job_, {});
-            lock.unlock();
-            job();
-            lock.lock();
-            isDone_ = true;
-            wake_.notify_all();
-        } else if (isStopping_) {
-            return;
-        }
-    }
-}
-
-void SettingsFile::Fold()
-{
-    // One that fails, as on a full disk, leaves the log as it is, to be folded in after the next writes.
-    unfolded_ = 0;
-    if (database_.isOpen())
-        QSqlQuery(database_).exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 bool SettingsFile::IsDamage(const QSqlError& error)
