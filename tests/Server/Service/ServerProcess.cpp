@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,28 @@ ServerProcess::~ServerProcess()
     // A sanitizer's report is a fault of the server's, whatever the test saw of it.
     EXPECT_FALSE(output_.contains("Sanitizer")) << output_.toStdString();
 }
+
+namespace {
+
+/// Qt is not built with the thread sanitizer, which therefore misses how a finished QThread's wait condition is done
+/// with before it is freed: the server under test hears the same word on it as the test programs do.
+QProcessEnvironment SanitizedEnvironment()
+{
+    static QTemporaryDir folder;
+    static const QString suppressions = [] {
+        const QString path = folder.filePath("thread-suppressions");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("race:QWaitCondition::~QWaitCondition\n");
+        return path;
+    }();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString options = environment.value("TSAN_OPTIONS");
+    environment.insert("TSAN_OPTIONS", (options.isEmpty() ? "" : options + ' ') + "suppressions=" + suppressions);
+    return environment;
+}
+
+} // namespace
 
 QString ServerProcess::Program()
 {
@@ -38,6 +63,7 @@ void ServerProcess::Start()
     if (!setup_.postgresUrl.isEmpty())
         arguments << "--database" << setup_.postgresUrl;
     arguments << setup_.extraArguments;
+    process_->setProcessEnvironment(SanitizedEnvironment());
     process_->start(Program(), arguments);
     ASSERT_TRUE(process_->waitForStarted(5000)) << "krevelon-server did not start";
 
