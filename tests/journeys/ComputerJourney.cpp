@@ -244,6 +244,41 @@ TEST(ComputerGameEnd, ComesAfterABrowseThatOpenedDuringTheMatingMove)
     }
 }
 
+/// The player confirms a move and goes on tapping the board as the computer's mating capture lands: the result
+/// appears under a finger, and a tap that came before it could be seen leaves it in sight.
+TEST(ComputerGameEnd, StaysInSightThroughTapsMeantForTheBoard)
+{
+    // In check, g2-g3 blocks it; the queen takes the pawn and mates.
+    constexpr auto kBlockThenMate = "rnb1kb1r/ppp2p1p/8/1N1pp3/4n2q/8/1PPPP1P1/R1BQKB1R w - - 0 6";
+    // A tap sooner than this after the result shows can't have been meant for it.
+    constexpr auto kReaction = 200ms;
+    TestDevice device({.profile = StoredGame(kBlockThenMate, {})});
+    device.LoadScene("ComputerGameplayScene");
+    device.WaitFor("board");
+    device.Advance(1s);
+    device.Tap("g2");
+    device.Tap("g3");
+    device.Advance(300ms);
+    device.TapAtOnce("submitButton");
+    int framesShown = 0;
+    int tapsOnTheResult = 0;
+    for (int frame = 0; frame < 300 && framesShown < FramesIn(kReaction); ++frame) {
+        const bool isShown = device.IsVisible("resultButton") || framesShown > 0;
+        framesShown += isShown;
+        // A frame each, with the tap or without.
+        if (device.IsVisible("g3")) {
+            tapsOnTheResult += isShown;
+            device.TapAtOnce("g3");
+        } else {
+            device.Advance(16ms);
+        }
+    }
+    device.Advance(100ms);
+    EXPECT_TRUE(device.IsVisible("resultButton"))
+        << "gone after " << framesShown << " frames and " << tapsOnTheResult << " taps";
+    EXPECT_TRUE(device.Text().contains("You lost"));
+}
+
 /// The stored record of a finished game is read again at each opening, the same run or another.
 TEST(FinishedGames, ShowTheirResultAgainWhenReopenedInTheSameRun)
 {

@@ -179,6 +179,9 @@ ResultPanel {
             objectName: "resultButton"
             width: parent.width
             key: "default_ok"
+            // Only once the card stands in full: a tap meant for the board as the game ends would take it away
+            // before it could be seen.
+            enabled: frame.animator.progress >= 1
             onClicked: panel.SelectButton()
         }
     }
