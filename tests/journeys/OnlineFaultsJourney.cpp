@@ -2,6 +2,9 @@
 #include "journeys/OnlinePlayers.h"
 
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -70,6 +73,26 @@ int PointsFor(const Standing::Match& match, bool isWhite)
     return match.state != GameMatch::State::Resign && match.result == GameMatch::Result::Draw ? 15 : 10;
 }
 
+/// The moves numbered from 1, whole: a container's own printing stops at 32 of them.
+std::string Numbered(const QStringList& moves)
+{
+    QStringList numbered;
+    for (qsizetype i = 0; i < moves.size(); ++i)
+        numbered << QString("%1.%2").arg(i + 1).arg(moves[i]);
+    return numbered.join(' ').toStdString();
+}
+
+/// Both sides' moves, where they part, and what the server held of the match each time the two came to rest.
+std::string Diverging(const QStringList& white, const QStringList& black, const QStringList& record)
+{
+    qsizetype same = 0;
+    while (same < white.size() && same < black.size() && white[same] == black[same])
+        ++same;
+    return "they part after move " + std::to_string(same) + "\nWhite has " + std::to_string(white.size()) + ": " +
+           Numbered(white) + "\nBlack has " + std::to_string(black.size()) + ": " + Numbered(black) +
+           "\nthe server's record as the sides came to rest:\n  " + record.join("\n  ").toStdString();
+}
+
 class FaultyMatches {
 public:
     FaultyMatches(int faults, unsigned seed) : faults_(faults), numbers_(seed) {}
@@ -104,6 +127,7 @@ private:
         black_.player.StartRandomMatch("classicButton");
         const int length = 4 + Draw(14);
         bool raced = false;
+        record_.clear();
         const auto ending = static_cast<Ending>(Draw(3));
         for (int ply = 1;; ++ply) {
             Side& mover = AwaitMover();
@@ -130,7 +154,8 @@ private:
             if (turn == Turn::GameOver)
                 break; // the board ended the game as a draw
         }
-        outcomes_.push_back({id_, Settle(white_), Settle(black_), raced});
+        NoteRecord();
+        outcomes_.push_back({id_, Settle(white_), Settle(black_), raced, record_});
     }
 
     void PlayFirstMove()
@@ -168,6 +193,7 @@ private:
                     return false;
                 mover = position.section(' ', 1, 1) == "w" ? &white_ : &black_;
                 settled_ = position;
+                NoteRecord();
                 return true;
             });
         } catch (const std::exception&) {
@@ -177,6 +203,27 @@ private:
             throw;
         }
         return *mover;
+    }
+
+    /// What the server's database holds under the match's id now, when it changed since last noted.
+    void NoteRecord()
+    {
+        const QString connection = QUuid::createUuid().toString();
+        QString now;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
+            database.setDatabaseName(server_.DataFolder() + "/krevelon.db");
+            database.setConnectOptions("QSQLITE_OPEN_READONLY");
+            QSqlQuery query(database);
+            if (database.open() && query.exec("SELECT path, value FROM records WHERE path LIKE '%" + id_ + "%'"))
+                while (query.next())
+                    now += query.value(0).toString() + " = " + query.value(1).toString() + "; ";
+        }
+        QSqlDatabase::removeDatabase(connection);
+        if (now.isEmpty())
+            now = "(none)";
+        if (record_.isEmpty() || record_.last() != now)
+            record_ << now;
     }
 
     /// What a side shows and said last, for a stall that is hard to reproduce.
@@ -521,7 +568,7 @@ private:
             if (match.state != GameMatch::State::Resign)
                 ++results[match.result];
         };
-        for (const auto& [id, w, b, raced] : outcomes_) {
+        for (const auto& [id, w, b, raced, record] : outcomes_) {
             SCOPED_TRACE(id.toStdString());
             if (w)
                 count(*w, true, whitePoints, whiteResults);
@@ -535,11 +582,10 @@ private:
                 const bool whiteLonger = w->moves.size() > b->moves.size();
                 const QStringList& shorter = whiteLonger ? b->moves : w->moves;
                 const QStringList& longer = whiteLonger ? w->moves : b->moves;
-                EXPECT_LE(longer.size() - shorter.size(), 2)
-                    << w->moves.join(',').toStdString() << " against " << b->moves.join(',').toStdString();
-                EXPECT_EQ(longer.mid(0, shorter.size()), shorter);
+                EXPECT_LE(longer.size() - shorter.size(), 2) << Diverging(w->moves, b->moves, record);
+                EXPECT_EQ(longer.mid(0, shorter.size()), shorter) << Diverging(w->moves, b->moves, record);
             } else {
-                EXPECT_EQ(w->moves, b->moves);
+                EXPECT_TRUE(w->moves == b->moves) << Diverging(w->moves, b->moves, record);
             }
             EXPECT_EQ(w->result, b->result);
             EXPECT_EQ(w->state == GameMatch::State::Resign, b->state == GameMatch::State::Resign);
@@ -566,6 +612,8 @@ private:
         std::optional<Standing::Match> black;
         /// Ended by a resignation that crossed the other side's move.
         bool raced = false;
+        /// What the server held of it each time both sides came to rest, and at its end.
+        QStringList record;
     };
 
     int faults_;
@@ -579,6 +627,7 @@ private:
     QString id_;
     /// The position on which both sides last came to rest.
     QString settled_;
+    QStringList record_;
     QStringList ids_;
     std::vector<Outcome> outcomes_;
     int injected_ = 0;
