@@ -155,7 +155,8 @@ private:
                 break; // the board ended the game as a draw
         }
         NoteRecord();
-        outcomes_.push_back({id_, Settle(white_), Settle(black_), raced, record_});
+        outcomes_.push_back(
+            {id_, Settle(white_), Settle(black_), raced ? std::optional(crossing_) : std::nullopt, record_});
     }
 
     void PlayFirstMove()
@@ -308,6 +309,7 @@ private:
         }
         device.Tap(move.value(1));
         device.WaitFor("submitButton");
+        played_ = move.value(0) + ' ' + move.value(1);
         std::cout << "  " << mover.player.name.toStdString() << ' ' << move.join(' ').toStdString()
                   << (offersDraw ? " offering a draw" : "");
         const bool resigned = Chance(0.4) ? Inject(mover) : (Submit(mover), false);
@@ -429,6 +431,7 @@ private:
             device.Tap("menu/resignButton");
             mover.player.Answer("okButton");
             std::cout << ", " << mover.player.name.toStdString() << " resigns";
+            crossing_ = {.whiteResigned = mover.player.isWhite, .moves = {played_}};
         } else {
             device.Tap("menu/closeButton");
         }
@@ -447,6 +450,7 @@ private:
                 replier.WaitFor("submitButton");
                 Submit(other);
                 std::cout << ", " << other.player.name.toStdString() << " replies " << reply.join(' ').toStdString();
+                crossing_.moves << reply.value(0) + ' ' + reply.value(1);
             }
         }
         device.Advance(std::chrono::milliseconds(Draw(1000)));
@@ -568,7 +572,7 @@ private:
             if (match.state != GameMatch::State::Resign)
                 ++results[match.result];
         };
-        for (const auto& [id, w, b, raced, record] : outcomes_) {
+        for (const auto& [id, w, b, crossing, record] : outcomes_) {
             SCOPED_TRACE(id.toStdString());
             if (w)
                 count(*w, true, whitePoints, whiteResults);
@@ -576,14 +580,11 @@ private:
                 count(*b, false, blackPoints, blackResults);
             if (!w || !b)
                 continue;
-            if (raced) {
-                // The side that resigned takes no move after it: its own move whose answer it lost, and the reply to
-                // it, are on the other side alone.
-                const bool whiteLonger = w->moves.size() > b->moves.size();
-                const QStringList& shorter = whiteLonger ? b->moves : w->moves;
-                const QStringList& longer = whiteLonger ? w->moves : b->moves;
-                EXPECT_LE(longer.size() - shorter.size(), 2) << Diverging(w->moves, b->moves, record);
-                EXPECT_EQ(longer.mid(0, shorter.size()), shorter) << Diverging(w->moves, b->moves, record);
+            if (crossing) {
+                EXPECT_TRUE(CrossedRightly(crossing->whiteResigned ? w->moves : b->moves,
+                                           crossing->whiteResigned ? b->moves : w->moves, crossing->moves))
+                    << (crossing->whiteResigned ? "White" : "Black") << " resigned across "
+                    << crossing->moves.join(", ").toStdString() << "; " << Diverging(w->moves, b->moves, record);
             } else {
                 EXPECT_TRUE(w->moves == b->moves) << Diverging(w->moves, b->moves, record);
             }
@@ -606,12 +607,32 @@ private:
         EXPECT_EQ(black.levelXP - blackStart_, blackPoints);
     }
 
+    /// A resignation that crossed the other side's reply: who resigned, its move that landed with its answer lost, and
+    /// the reply when one was sent.
+    struct Crossing {
+        bool whiteResigned = false;
+        QStringList moves;
+    };
+
+    /// The side that resigned had its move land unbeknown to it, took it back and resigned offline, so it may lack
+    /// that move and never sees the reply; the other side has the move, and the reply when that landed. Nothing else
+    /// may differ.
+    static bool CrossedRightly(const QStringList& resigner, const QStringList& other, const QStringList& crossing)
+    {
+        for (qsizetype landed = crossing.size(); landed >= 1; --landed) {
+            const qsizetype before = other.size() - landed;
+            if (before < 0 || other.mid(before) != crossing.mid(0, landed))
+                continue;
+            return resigner == other.mid(0, before) || resigner == other.mid(0, before + 1);
+        }
+        return false;
+    }
+
     struct Outcome {
         QString id;
         std::optional<Standing::Match> white; ///< none when that side never counted it
         std::optional<Standing::Match> black;
-        /// Ended by a resignation that crossed the other side's move.
-        bool raced = false;
+        std::optional<Crossing> crossing;
         /// What the server held of it each time both sides came to rest, and at its end.
         QStringList record;
     };
@@ -628,6 +649,9 @@ private:
     /// The position on which both sides last came to rest.
     QString settled_;
     QStringList record_;
+    /// The last turn's move, and then the resignation that it crossed.
+    QString played_;
+    Crossing crossing_;
     QStringList ids_;
     std::vector<Outcome> outcomes_;
     int injected_ = 0;
