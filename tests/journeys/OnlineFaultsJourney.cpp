@@ -52,6 +52,8 @@ constexpr std::array kFaultNames{"kill the mover",
 enum class Ending { Mate, Resign, Draw };
 /// Where a match that no mate has ended is resigned.
 constexpr int kLongest = 40;
+/// Long enough for the panels that a write's end brings to have come in.
+constexpr auto kSettling = std::chrono::milliseconds(800);
 
 /// One player and the link by which it reaches the server.
 struct Side {
@@ -191,6 +193,12 @@ private:
                     Reopen(*side);
                 const QString position = Settled(white_);
                 if (position.isEmpty() || position != Settled(black_))
+                    return false;
+                // A failed write takes the loading panel away a moment before its alert and the panel that offers
+                // the move again come in, and meanwhile the move that waits looks played: both must stay at rest.
+                for (Side* side : {&white_, &black_})
+                    side->player.device.Advance(kSettling);
+                if (Settled(white_) != position || Settled(black_) != position)
                     return false;
                 mover = position.section(' ', 1, 1) == "w" ? &white_ : &black_;
                 settled_ = position;
@@ -414,6 +422,8 @@ private:
             return device.CanTap("alert/okSingleButton") ||
                    (!device.IsVisible("loadingPanel") && !device.IsVisible("submitButton"));
         });
+        // The alert comes in a moment after the loading panel goes.
+        device.Advance(kSettling);
         if (!device.CanTap("alert/okSingleButton")) {
             mover.link.Restore();
             return false;
