@@ -557,6 +557,9 @@ private:
             }
             if (match->second.complete)
                 return match->second;
+            // The other side's clock runs too: a resignation that it made offline goes out once its link is back.
+            if (Side& other = &side == &white_ ? black_ : white_; other.player.device.IsRunning())
+                other.player.device.Advance(3s);
             Reopen(side);
             // An accepted draw whose write was cut off asks again.
             AcceptsDraw(side);
