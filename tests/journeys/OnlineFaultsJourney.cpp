@@ -156,6 +156,12 @@ private:
             if (turn == Turn::GameOver)
                 break; // the board ended the game as a draw
         }
+        if (raced) {
+            // The resignation was made offline: it goes out once the resigner's link is back, which can take a while
+            // after a long outage.
+            TestDevice& resigner = (crossing_.whiteResigned ? white_ : black_).player.device;
+            resigner.WaitUntil("the resignation to reach the server", [&] { return RecordNow().isEmpty(); });
+        }
         NoteRecord();
         outcomes_.push_back(
             {id_, Settle(white_), Settle(black_), raced ? std::optional(crossing_) : std::nullopt, record_});
@@ -217,6 +223,16 @@ private:
     /// What the server's database holds under the match's id now, when it changed since last noted.
     void NoteRecord()
     {
+        QString now = RecordNow();
+        if (now.isEmpty())
+            now = "(none)";
+        if (record_.isEmpty() || record_.last() != now)
+            record_ << now;
+    }
+
+    /// What the server's database holds under the match's id; empty once the match is removed.
+    QString RecordNow() const
+    {
         const QString connection = QUuid::createUuid().toString();
         QString now;
         {
@@ -229,10 +245,7 @@ private:
                     now += query.value(0).toString() + " = " + query.value(1).toString() + "; ";
         }
         QSqlDatabase::removeDatabase(connection);
-        if (now.isEmpty())
-            now = "(none)";
-        if (record_.isEmpty() || record_.last() != now)
-            record_ << now;
+        return now;
     }
 
     /// What a side shows and said last, for a stall that is hard to reproduce.
