@@ -2,6 +2,9 @@
 #include "journeys/OnlinePlayers.h"
 
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -49,6 +52,8 @@ constexpr std::array kFaultNames{"kill the mover",
 enum class Ending { Mate, Resign, Draw };
 /// Where a match that no mate has ended is resigned.
 constexpr int kLongest = 40;
+/// Long enough for the panels that a write's end brings to have come in.
+constexpr auto kSettling = std::chrono::milliseconds(800);
 
 /// One player and the link by which it reaches the server.
 struct Side {
@@ -68,6 +73,26 @@ int PointsFor(const Standing::Match& match, bool isWhite)
     if (match.state != GameMatch::State::Resign && match.result == won)
         return 50 - moves > 3 ? 30 + (50 - moves) / 4 : 30;
     return match.state != GameMatch::State::Resign && match.result == GameMatch::Result::Draw ? 15 : 10;
+}
+
+/// The moves numbered from 1, whole: a container's own printing stops at 32 of them.
+std::string Numbered(const QStringList& moves)
+{
+    QStringList numbered;
+    for (qsizetype i = 0; i < moves.size(); ++i)
+        numbered << QString("%1.%2").arg(i + 1).arg(moves[i]);
+    return numbered.join(' ').toStdString();
+}
+
+/// Both sides' moves, where they part, and what the server held of the match each time the two came to rest.
+std::string Diverging(const QStringList& white, const QStringList& black, const QStringList& record)
+{
+    qsizetype same = 0;
+    while (same < white.size() && same < black.size() && white[same] == black[same])
+        ++same;
+    return "they part after move " + std::to_string(same) + "\nWhite has " + std::to_string(white.size()) + ": " +
+           Numbered(white) + "\nBlack has " + std::to_string(black.size()) + ": " + Numbered(black) +
+           "\nthe server's record as the sides came to rest:\n  " + record.join("\n  ").toStdString();
 }
 
 class FaultyMatches {
@@ -104,6 +129,7 @@ private:
         black_.player.StartRandomMatch("classicButton");
         const int length = 4 + Draw(14);
         bool raced = false;
+        record_.clear();
         const auto ending = static_cast<Ending>(Draw(3));
         for (int ply = 1;; ++ply) {
             Side& mover = AwaitMover();
@@ -130,7 +156,15 @@ private:
             if (turn == Turn::GameOver)
                 break; // the board ended the game as a draw
         }
-        outcomes_.push_back({id_, Settle(white_), Settle(black_), raced});
+        if (raced) {
+            // The resignation was made offline: it goes out once the resigner's link is back, which can take a while
+            // after a long outage.
+            TestDevice& resigner = (crossing_.whiteResigned ? white_ : black_).player.device;
+            resigner.WaitUntil("the resignation to reach the server", [&] { return RecordNow().isEmpty(); });
+        }
+        NoteRecord();
+        outcomes_.push_back(
+            {id_, Settle(white_), Settle(black_), raced ? std::optional(crossing_) : std::nullopt, record_});
     }
 
     void PlayFirstMove()
@@ -166,8 +200,15 @@ private:
                 const QString position = Settled(white_);
                 if (position.isEmpty() || position != Settled(black_))
                     return false;
+                // A failed write takes the loading panel away a moment before its alert and the panel that offers
+                // the move again come in, and meanwhile the move that waits looks played: both must stay at rest.
+                for (Side* side : {&white_, &black_})
+                    side->player.device.Advance(kSettling);
+                if (Settled(white_) != position || Settled(black_) != position)
+                    return false;
                 mover = position.section(' ', 1, 1) == "w" ? &white_ : &black_;
                 settled_ = position;
+                NoteRecord();
                 return true;
             });
         } catch (const std::exception&) {
@@ -177,6 +218,34 @@ private:
             throw;
         }
         return *mover;
+    }
+
+    /// What the server's database holds under the match's id now, when it changed since last noted.
+    void NoteRecord()
+    {
+        QString now = RecordNow();
+        if (now.isEmpty())
+            now = "(none)";
+        if (record_.isEmpty() || record_.last() != now)
+            record_ << now;
+    }
+
+    /// What the server's database holds under the match's id; empty once the match is removed.
+    QString RecordNow() const
+    {
+        const QString connection = QUuid::createUuid().toString();
+        QString now;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
+            database.setDatabaseName(server_.DataFolder() + "/krevelon.db");
+            database.setConnectOptions("QSQLITE_OPEN_READONLY");
+            QSqlQuery query(database);
+            if (database.open() && query.exec("SELECT path, value FROM records WHERE path LIKE '%" + id_ + "%'"))
+                while (query.next())
+                    now += query.value(0).toString() + " = " + query.value(1).toString() + "; ";
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return now;
     }
 
     /// What a side shows and said last, for a stall that is hard to reproduce.
@@ -261,6 +330,7 @@ private:
         }
         device.Tap(move.value(1));
         device.WaitFor("submitButton");
+        played_ = move.value(0) + ' ' + move.value(1);
         std::cout << "  " << mover.player.name.toStdString() << ' ' << move.join(' ').toStdString()
                   << (offersDraw ? " offering a draw" : "");
         const bool resigned = Chance(0.4) ? Inject(mover) : (Submit(mover), false);
@@ -365,6 +435,8 @@ private:
             return device.CanTap("alert/okSingleButton") ||
                    (!device.IsVisible("loadingPanel") && !device.IsVisible("submitButton"));
         });
+        // The alert comes in a moment after the loading panel goes.
+        device.Advance(kSettling);
         if (!device.CanTap("alert/okSingleButton")) {
             mover.link.Restore();
             return false;
@@ -382,6 +454,7 @@ private:
             device.Tap("menu/resignButton");
             mover.player.Answer("okButton");
             std::cout << ", " << mover.player.name.toStdString() << " resigns";
+            crossing_ = {.whiteResigned = mover.player.isWhite, .moves = {played_}};
         } else {
             device.Tap("menu/closeButton");
         }
@@ -400,6 +473,7 @@ private:
                 replier.WaitFor("submitButton");
                 Submit(other);
                 std::cout << ", " << other.player.name.toStdString() << " replies " << reply.join(' ').toStdString();
+                crossing_.moves << reply.value(0) + ' ' + reply.value(1);
             }
         }
         device.Advance(std::chrono::milliseconds(Draw(1000)));
@@ -496,6 +570,9 @@ private:
             }
             if (match->second.complete)
                 return match->second;
+            // The other side's clock runs too: a resignation that it made offline goes out once its link is back.
+            if (Side& other = &side == &white_ ? black_ : white_; other.player.device.IsRunning())
+                other.player.device.Advance(3s);
             Reopen(side);
             // An accepted draw whose write was cut off asks again.
             AcceptsDraw(side);
@@ -521,7 +598,7 @@ private:
             if (match.state != GameMatch::State::Resign)
                 ++results[match.result];
         };
-        for (const auto& [id, w, b, raced] : outcomes_) {
+        for (const auto& [id, w, b, crossing, record] : outcomes_) {
             SCOPED_TRACE(id.toStdString());
             if (w)
                 count(*w, true, whitePoints, whiteResults);
@@ -529,17 +606,13 @@ private:
                 count(*b, false, blackPoints, blackResults);
             if (!w || !b)
                 continue;
-            if (raced) {
-                // The side that resigned takes no move after it: its own move whose answer it lost, and the reply to
-                // it, are on the other side alone.
-                const bool whiteLonger = w->moves.size() > b->moves.size();
-                const QStringList& shorter = whiteLonger ? b->moves : w->moves;
-                const QStringList& longer = whiteLonger ? w->moves : b->moves;
-                EXPECT_LE(longer.size() - shorter.size(), 2)
-                    << w->moves.join(',').toStdString() << " against " << b->moves.join(',').toStdString();
-                EXPECT_EQ(longer.mid(0, shorter.size()), shorter);
+            if (crossing) {
+                EXPECT_TRUE(CrossedRightly(crossing->whiteResigned ? w->moves : b->moves,
+                                           crossing->whiteResigned ? b->moves : w->moves, crossing->moves))
+                    << (crossing->whiteResigned ? "White" : "Black") << " resigned across "
+                    << crossing->moves.join(", ").toStdString() << "; " << Diverging(w->moves, b->moves, record);
             } else {
-                EXPECT_EQ(w->moves, b->moves);
+                EXPECT_TRUE(w->moves == b->moves) << Diverging(w->moves, b->moves, record);
             }
             EXPECT_EQ(w->result, b->result);
             EXPECT_EQ(w->state == GameMatch::State::Resign, b->state == GameMatch::State::Resign);
@@ -560,12 +633,34 @@ private:
         EXPECT_EQ(black.levelXP - blackStart_, blackPoints);
     }
 
+    /// A resignation that crossed the other side's reply: who resigned, its move that landed with its answer lost, and
+    /// the reply when one was sent.
+    struct Crossing {
+        bool whiteResigned = false;
+        QStringList moves;
+    };
+
+    /// The side that resigned had its move land unbeknown to it, took it back and resigned offline, so it may lack
+    /// that move and never sees the reply; the other side has the move, and the reply when that landed. Nothing else
+    /// may differ.
+    static bool CrossedRightly(const QStringList& resigner, const QStringList& other, const QStringList& crossing)
+    {
+        for (qsizetype landed = crossing.size(); landed >= 1; --landed) {
+            const qsizetype before = other.size() - landed;
+            if (before < 0 || other.mid(before) != crossing.mid(0, landed))
+                continue;
+            return resigner == other.mid(0, before) || resigner == other.mid(0, before + 1);
+        }
+        return false;
+    }
+
     struct Outcome {
         QString id;
         std::optional<Standing::Match> white; ///< none when that side never counted it
         std::optional<Standing::Match> black;
-        /// Ended by a resignation that crossed the other side's move.
-        bool raced = false;
+        std::optional<Crossing> crossing;
+        /// What the server held of it each time both sides came to rest, and at its end.
+        QStringList record;
     };
 
     int faults_;
@@ -579,6 +674,10 @@ private:
     QString id_;
     /// The position on which both sides last came to rest.
     QString settled_;
+    QStringList record_;
+    /// The last turn's move, and then the resignation that it crossed.
+    QString played_;
+    Crossing crossing_;
     QStringList ids_;
     std::vector<Outcome> outcomes_;
     int injected_ = 0;
